@@ -15,6 +15,7 @@ endfunction()
 
 _qv_precompiled(qv_pch)
 _qv_precompiled(qv_test_pch <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(qv_test_pch PUBLIC GTest::gmock)
 
 function(_qv_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")

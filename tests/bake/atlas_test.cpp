@@ -14,7 +14,8 @@ TEST(Atlas, KeepsSpritesApartAndGroupsTogether) {
     std::vector<Sprite> sprites;
     for (const char* group : {"kit", "level", "quests", "seasons", "store"}) {
         for (int i = 0; i < 20; ++i) {
-            sprites.push_back({fmt::format("{}/{}", group, i), Image(90 + i * 97 % 400, 60 + i * 53 % 400, kRed)});
+            sprites.push_back(
+                {fmt::format("{}/{}", group, i), Image(90 + i * 97 % 400, 60 + i * 53 % 400, kRed)});
         }
     }
     const Atlas atlas(sprites, 1.0);
@@ -25,7 +26,8 @@ TEST(Atlas, KeepsSpritesApartAndGroupsTogether) {
         std::vector<Rect> taken;
         for (const auto& [sprite, image, rect] : page.placements) {
             constexpr int kBorder = Atlas::kBorder;
-            const Rect padded{rect.x - kBorder, rect.y - kBorder, rect.width + 2 * kBorder, rect.height + 2 * kBorder};
+            const Rect padded{rect.x - kBorder, rect.y - kBorder, rect.width + 2 * kBorder,
+                              rect.height + 2 * kBorder};
             EXPECT_TRUE((Rect{0, 0, Atlas::kPageSize, Atlas::kPageSize}.Contains(padded))) << sprite->name;
             for (const Rect& other : taken) EXPECT_FALSE(padded.Overlaps(other)) << sprite->name;
             taken.push_back(padded);

@@ -90,10 +90,11 @@ void Atlas::Save(const std::filesystem::path& folder) const {
     std::vector<std::future<void>> writes;
     for (std::size_t number = 0; number < _pages.size(); ++number) {
         const Page& page = _pages[number];
-        writes.push_back(std::async(std::launch::async, SavePage, std::cref(page), folder / (std::to_string(number) + ".png")));
+        writes.push_back(std::async(std::launch::async, SavePage, std::cref(page),
+                                    folder / (std::to_string(number) + ".png")));
         for (const auto& [sprite, image, rect] : page.placements) {
-            index << sprite->name << ' ' << number << ' ' << rect.x << ' ' << rect.y << ' ' << rect.width << ' '
-                  << rect.height << ' ' << sprite->image.Width() << ' ' << sprite->image.Height();
+            index << sprite->name << ' ' << number << ' ' << rect.x << ' ' << rect.y << ' ' << rect.width
+                  << ' ' << rect.height << ' ' << sprite->image.Width() << ' ' << sprite->image.Height();
             for (const float border : sprite->slice) index << ' ' << border;
             index << '\n';
         }

@@ -107,7 +107,8 @@ void Image::BleedColour() {
 void Image::PasteExtruded(const Image& source, int x, int y, int border) {
     for (int v = -border; v < source._height + border; ++v) {
         for (int u = -border; u < source._width + border; ++u) {
-            At(x + u, y + v) = source.At(std::clamp(u, 0, source._width - 1), std::clamp(v, 0, source._height - 1));
+            At(x + u, y + v) =
+                source.At(std::clamp(u, 0, source._width - 1), std::clamp(v, 0, source._height - 1));
         }
     }
 }

@@ -20,7 +20,8 @@ void Bake(const path& svgs, const path& pngs, const path& out, const std::vector
     std::vector<Sprite> sprites;
     sprites.reserve(names.size());
     for (const std::string& name : names) {
-        sprites.push_back(MakeSprite(name, Image::Load(pngs / (name + ".png")), ReadText(svgs / (name + ".svg"))));
+        sprites.push_back(
+            MakeSprite(name, Image::Load(pngs / (name + ".png")), ReadText(svgs / (name + ".svg"))));
     }
     // The renderer has no mipmaps, so a small window gets pages of its own.
     auto half = std::async(std::launch::async, [&] { Atlas(sprites, 0.5).Save(out / "half"); });

@@ -18,7 +18,8 @@ Sprite MakeSprite(std::string name, Image image, std::string_view svg) {
                          left + right <= static_cast<float>(sprite.image.Width()) &&
                          top + bottom <= static_cast<float>(sprite.image.Height());
     if (!isValid) {
-        throw std::runtime_error(sprite.name + ": data-slice must be \"left top right bottom\", within the sprite");
+        throw std::runtime_error(sprite.name +
+                                 ": data-slice must be \"left top right bottom\", within the sprite");
     }
     return sprite;
 }
