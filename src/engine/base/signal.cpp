@@ -1,0 +1,7 @@
+#include "engine/base/signal.h"
+
+namespace qv {
+
+template class Signal<>;
+
+}  // namespace qv
