@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace qv {
+
+class Engine;
+class Renderer;
+
+struct WindowOptions {
+    std::string title;
+    std::optional<Vec2> size;  // by default a portrait window that fits the display
+    std::filesystem::path icon;
+};
+
+// The desktop host: shows an engine's stage, feeds it input and paces its frames.
+class Window {
+public:
+    // Raises an error, worded for the player, when there is no display.
+    explicit Window(const WindowOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // In pixels, for EngineOptions::windowSize.
+    Vec2 Size() const;
+
+    // Runs frames until the window is closed or the engine asks to quit.
+    void Run(Engine& engine);
+
+private:
+    struct Video;
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    void HandleWindowEvent(const SDL_Event& event, Engine& engine);
+    void Present(Engine& engine);
+    double FramePeriod(const Engine& engine) const;
+    Vec2 ToPixels(int x, int y) const;
+
+    std::unique_ptr<Video> _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<Renderer> _renderer;
+    std::optional<long> _shownRevision;
+};
+
+}  // namespace qv
