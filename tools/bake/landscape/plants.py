@@ -2,7 +2,7 @@
 
 import math
 
-from geometry import lerp, numbers, oval, path, points, smooth, walker
+from geometry import lerp, numbers, oval, path, points, polyline, smooth, walker
 
 
 def conifer(node):
@@ -22,38 +22,48 @@ def conifer(node):
     return "".join(result)
 
 
+def _leaf(x, y, size, angle):
+    """Wound the same way as an oval, so that the two merge without holes."""
+    dx, dy = size * math.cos(angle), size * math.sin(angle)
+    return f"M{x - dx:.1f},{y - dy:.1f}Q{x - dy:.1f},{y + dx:.1f} {x + dx:.1f},{y + dy:.1f}Q{x + dy:.1f},{y - dx:.1f} {x - dx:.1f},{y - dy:.1f}Z"
+
+
 def foliage(node):
     """Clumps of `leaf`, each given as x, y and radius; `squash` flattens them, `grain` is a leaf's size."""
     rng, values, result = node.rng, numbers(node["clumps"]), []
     squash, grain = node.number("squash", 0.75), node.number("grain", 2.4)
     for x, y, radius in zip(values[::3], values[1::3], values[2::3]):
-        for face, share, shift in (("shade", 1, 0), ("", 0.78, 0.2), ("lit", 0.46, 0.42)):
+        for fill, share, shift in (("leaf shade", 1, 0), ("leaf > leaf -6", 0.84, 0.16), ("leaf lit > leaf", 0.6, 0.36)):
             cx, cy, reach = x + radius * shift * 0.6, y - radius * shift * squash, radius * share
-            data = oval(cx, cy, reach * 0.8, reach * 0.8 * squash)
-            for _ in range(int(reach / grain * 9)):
-                angle, out = rng.uniform(0, math.tau), reach * rng.triangular(0.65, 1.12, 0.8)
-                size = grain * rng.uniform(0.5, 1.2) * (0.6 if out > reach * 0.97 else 1)
-                data += oval(cx + out * math.cos(angle), cy + out * math.sin(angle) * squash, size, size * 0.8)
-            result.append(path(data, node.paint(f"leaf {face}")))
+            data = oval(cx, cy, reach * 0.74, reach * 0.74 * squash)
+            lobes = rng.uniform(0, math.tau)
+            for _ in range(int(reach / grain * 13)):
+                angle = rng.uniform(0, math.tau)
+                out = reach * rng.triangular(0.62, 1.08, 0.75) * (1 + 0.1 * math.sin(angle * 5 + lobes))
+                data += _leaf(cx + out * math.cos(angle), cy + out * math.sin(angle) * squash,
+                              grain * rng.uniform(0.9, 1.6), angle + rng.uniform(-0.9, 0.9))
+            result.append(path(data, node.paint(fill)))
     return "".join(result)
 
 
 def frond(node):
     """A palm or fern leaf along a rib `through` some points, with leaflets up to `width` long."""
-    rib, width, data = walker(smooth(points(node["through"]))), node.number("width"), ""
-    leaflets = 20
+    line = smooth(points(node["through"]))
+    rib, width, data = walker(line), node.number("width"), ""
+    leaflets = 17
     for i in range(leaflets):
         t = i / leaflets
-        (x, y), (nx, ny) = rib(t), rib(t + 1.5 / leaflets)
+        (x, y), (nx, ny) = rib(t), rib(t + 0.95 / leaflets)
         heading = math.atan2(ny - y, nx - x)
         for side in (-1, 1):
             length = width * math.sin(math.pi * (0.12 + 0.8 * t)) * node.rng.uniform(0.85, 1.1)
             angle = heading + side * lerp(1.0, 0.45, t)
             dx, dy = length * math.cos(angle), length * math.sin(angle)
-            bow = f"Q{x + dx * 0.7:.1f},{y + dy * 0.5:.1f}"
+            bow = f"Q{x + dx * 0.6:.1f},{y + dy * 0.6:.1f}"
             data += path(f"M{x:.1f},{y:.1f}{bow} {x + dx:.1f},{y + dy + length * 0.35:.1f}"
-                         f"Q{nx + dx * 0.6:.1f},{ny + dy * 0.5:.1f} {nx:.1f},{ny:.1f}Z", "inherit")
-    return f'<g fill="{node["fill"]}">{data}</g>'
+                         f"Q{nx + dx * 0.6:.1f},{ny + dy * 0.6:.1f} {nx:.1f},{ny:.1f}Z", "inherit")
+    stem = f'<path d="{polyline(line)}" fill="none" stroke="{node["fill"]}" stroke-width="{width / 12:.2f}"/>'
+    return f'<g fill="{node["fill"]}">{data}</g>{stem}'
 
 
 def blades(node):

@@ -101,8 +101,13 @@ def lamps(node):
     return f'<g opacity="{node.light["lamps"]}">{node.children()}</g>' if node.light["lamps"] else ""
 
 
+def daylight(node):
+    """Children that are out only while the sun is."""
+    return node.children() if node.light["orb"]["kind"] == "sun" or not node.light["lamps"] else ""
+
+
 ELEMENTS = {draw.__name__: draw
-            for draw in (shape, put, scatter, lamps, *terrain.ELEMENTS, *plants.ELEMENTS, *sky.ELEMENTS)}
+            for draw in (shape, put, scatter, lamps, daylight, *terrain.ELEMENTS, *plants.ELEMENTS, *sky.ELEMENTS)}
 
 
 class Scene:
@@ -136,7 +141,8 @@ class Scene:
         defaults = Node(self, self._library, 0, {}, 0).materials
         body = Node(self, self._root, 0, defaults, 0).children()
         # The wheel and the buttons are white, so the ground darkens under them.
-        shadow = self.painter.paint(f"air 0% > air {self.light['vignette']}%", 0, {})
+        strength = self.light["vignette"] * float(self._root.get("vignette", 1))
+        shadow = self.painter.paint(f"air 0% > air {strength}%", 0, {})
         flip = f' transform="matrix(-1 0 0 1 {WIDTH} 0)"' if mirrored else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">'
                 f'<defs>{"".join([*self.painter.definitions(), *self._definitions])}</defs><g{flip}>{body}</g>'

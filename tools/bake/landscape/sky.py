@@ -28,7 +28,7 @@ def _aurora(node, rng, horizon):
             x = step + 75 * math.sin(step / 95 + phase)
             y = horizon * foot + slope * (step - WIDTH / 2) + 60 * math.sin(step / 170 + phase)
             height = tall * rng.uniform(0.7, 1.1)
-            yield path(oval(x, y - height / 2, rng.uniform(12, 30), height / 2), fill, 0.1)
+            yield path(oval(x, y - height / 2, rng.uniform(12, 30), height / 2), fill, 0.085)
 
 
 def _orb(node, x, y):
@@ -51,7 +51,7 @@ def _orb(node, x, y):
             yield path(oval(x + dx * radius, y + dy * radius, size * radius, size * radius), node.paint("glow"), 0.3)
 
 
-def _cumulus(node, rng, x, y, width):
+def _cumulus(node, rng, x, y, width, strength):
     """Two rows of billows on a flat base that melts into the sky."""
     for lift, fill in ((1, "cloud > cloud 70% @.35 > underside 0% @.8"), (0.55, "cloud 80% > underside 55% @.4 > underside 0% @.8")):
         data = ""
@@ -60,25 +60,26 @@ def _cumulus(node, rng, x, y, width):
             swell = math.cos(along * 1.45) ** 1.5
             radius = width * (0.035 + 0.11 * swell) * rng.uniform(0.55, 1.15)
             data += oval(x + along * width * 0.55, y - swell * width * 0.17 * lift * rng.uniform(0.3, 1), radius * 1.15, radius)
-        yield path(data, node.paint(fill), node.light["cloudOpacity"])
+        yield path(data, node.paint(fill), node.light["cloudOpacity"] * strength)
 
 
-def _wisps(node, rng, x, y, width):
-    yield path(oval(x, y, width * 0.8, 42), node.paint("around: underside 60% > underside 25% > underside 0%"),
-               node.light["cloudOpacity"])
+def _wisps(node, rng, x, y, width, strength):
+    yield path(oval(x, y, width * 0.8, 42), node.paint("around: underside 60% > underside 25% > underside 0%"), strength)
     data = "".join(lens(x + rng.uniform(-0.35, 0.35) * width, y + i * 9, width * rng.uniform(0.25, 0.5), rng.uniform(6, 12))
                    for i in range(-2, 2))
-    yield path(data, node.paint("underside 45% > cloud"), node.light["cloudOpacity"] * 0.75)
+    yield path(data, node.paint("underside 45% > cloud"), strength * 0.75)
 
 
 def _clouds(node, rng, horizon):
     for i, height in enumerate((0.42, 0.52, 0.6, 0.67)):
         x = WIDTH * (0.2 if i % 2 else 0.82) + rng.uniform(-190, 190)
-        wisp = "".join(_wisps(node, rng, x, horizon * height, rng.uniform(380, 600)))
-        yield f'<g opacity="{0.4 + 0.2 * i:.1f}">{wisp}</g>' if i < 3 else wisp
+        strength = node.light["cloudOpacity"] * (0.4 + 0.2 * i) * (0.6 if node.light["cumulus"] else 1)
+        yield from _wisps(node, rng, x, horizon * height, rng.uniform(380, 600), strength)
     if node.light["cumulus"]:
+        for x, height in ((250, 0.24), (1200, 0.36)):
+            yield from _cumulus(node, rng, x + rng.uniform(-150, 150), horizon * height, 480, 0.2)
         for x, height, width in ((130, 0.8, 560), (1330, 0.76, 520), (640, 0.9, 420)):
-            yield from _cumulus(node, rng, x + rng.uniform(-70, 70), horizon * height, width)
+            yield from _cumulus(node, rng, x + rng.uniform(-70, 70), horizon * height, width, 1)
 
 
 def sky(node):

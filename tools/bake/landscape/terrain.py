@@ -90,6 +90,23 @@ def strata(node):
     return "".join(bands)
 
 
+def buttresses(node):
+    """`count` pillars of `cliff` standing out of a rock face in a `box`, each with a sunny side."""
+    x, y, width, height = numbers(node["box"])
+    rng, count, result = node.rng, int(node["count"]), []
+    columns = [(y + height * rng.uniform(-0.15, 0.65), x + width * (i + rng.random()) / count) for i in range(count)]
+    for top, middle in sorted(columns):
+        half, foot = width / count * rng.uniform(0.9, 1.4), y + height
+        left, right, edge = (middle - half, top + 16), (middle + half, top + 8), (middle - half * 0.2, top + 24)
+        seam = roughen([edge, (edge[0] + rng.uniform(-20, 20), foot)], 0.07, rng, 24)
+        shaded = roughen([(left[0] - half * 0.4, foot), left], 0.06, rng, 24)
+        sunny = roughen([(right[0] + half * 0.3, foot), right], 0.06, rng, 24)
+        result += [path(polygon(seam + shaded), node.paint("cliff shade -8 > cliff shade 70%")),
+                   path(polygon(seam + sunny), node.paint("cliff lit > cliff @.5 > cliff shade")),
+                   path(polygon([left, (middle - half * 0.3, top), right, edge]), node.paint("ledge lit"))]
+    return "".join(result)
+
+
 def ripples(node):
     """`count` level slivers in a `box`, which lengthen and fade towards the viewer."""
     x, y, width, height = numbers(node["box"])
@@ -148,4 +165,4 @@ def mist(node):
     return path(oval(x + width / 2, y + height / 2, width / 2, height / 2), fill)
 
 
-ELEMENTS = (ridge, crag, peaks, strata, ripples, furrows, terraces, mist)
+ELEMENTS = (ridge, crag, peaks, strata, buttresses, ripples, furrows, terraces, mist)
