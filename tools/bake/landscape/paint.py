@@ -73,8 +73,9 @@ class Painter:
         light = self._light
         sunny = {"lit": 1, None: 0.55, "shade": 0}[face]
         tint = between(rgb(light["shade"]), rgb(light["lit"]), sunny)
-        # Colours fade in weak light; without that, sand under a blue moon would turn to mud.
-        material = between([sum(material) / 3] * 3, material, light["vividness"] * lerp(1.2, 1, sunny))
+        # In weak light colours fade and warm ones turn violet: plain orange times blue would be mud.
+        red, green, blue = between([sum(material) / 3] * 3, material, light["vividness"] * lerp(1.2, 1, sunny))
+        material = (red, green, blue + max(red - blue, 0) * (1 - light["vividness"]) * 1.5)
         colour = tuple(max(a * b, 0) for a, b in zip(material, tint))
         colour = between(colour, self._air(distance), lerp(light["wash"], 1, distance**1.7))
         if face == "lit":
