@@ -4,6 +4,9 @@ set(QUILLVANE_ASSETS "${PROJECT_BINARY_DIR}/assets")
 
 # qv_bake(OUTPUT files... [FOLDER dir] INPUTS files... [DEPENDS others...] COMMAND program args...)
 #
+# The system's own interpreter first: a version manager's shim can take a second to start, every step.
+find_program(PYTHON3 python3 HINTS /usr/bin REQUIRED)
+
 # A build step whose result is shared between build folders by tools/bake/cached. Paths are absolute,
 # and the outputs' folders are made beforehand. INPUTS lists every file whose contents shape the
 # result, a script that is run included. DEPENDS are built first but are not part of the cache key:
@@ -20,7 +23,7 @@ function(qv_bake)
   cmake_path(RELATIVE_PATH shown BASE_DIRECTORY "${PROJECT_BINARY_DIR}")
   add_custom_command(
     OUTPUT ${arg_OUTPUT}
-    COMMAND "${cached}" --root "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}"
+    COMMAND "${PYTHON3}" "${cached}" --root "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}"
       --in ${arg_INPUTS} --out ${results} -- ${arg_COMMAND}
     DEPENDS ${arg_INPUTS} ${arg_DEPENDS}
     COMMENT "Baking ${shown}"

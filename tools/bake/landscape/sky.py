@@ -78,7 +78,7 @@ def _clouds(node, rng, horizon):
     if node.light["cumulus"]:
         for x, height in ((250, 0.24), (1200, 0.36)):
             yield from _cumulus(node, rng, x + rng.uniform(-150, 150), horizon * height, 480, 0.2)
-        for x, height, width in ((130, 0.8, 560), (1330, 0.76, 520), (640, 0.9, 420)):
+        for x, height, width in ((130, 0.8, 560), (1330, 0.76, 520), (520, 0.9, 400)):
             yield from _cumulus(node, rng, x + rng.uniform(-70, 70), horizon * height, width, 1)
 
 

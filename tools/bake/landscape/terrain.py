@@ -97,13 +97,15 @@ def buttresses(node):
     columns = [(y + height * rng.uniform(-0.15, 0.65), x + width * (i + rng.random()) / count) for i in range(count)]
     for top, middle in sorted(columns):
         half, foot = width / count * rng.uniform(0.9, 1.4), y + height
-        left, right, edge = (middle - half, top + 16), (middle + half, top + 8), (middle - half * 0.2, top + 24)
+        left, right = (middle - half, top + rng.uniform(20, 60)), (middle + half, top + rng.uniform(10, 45))
+        edge = (middle - half * rng.uniform(-0.2, 0.4), top + rng.uniform(30, 44))
         seam = roughen([edge, (edge[0] + rng.uniform(-20, 20), foot)], 0.07, rng, 24)
         shaded = roughen([(left[0] - half * 0.4, foot), left], 0.06, rng, 24)
         sunny = roughen([(right[0] + half * 0.3, foot), right], 0.06, rng, 24)
         result += [path(polygon(seam + shaded), node.paint("cliff shade -8 > cliff shade 70%")),
                    path(polygon(seam + sunny), node.paint("cliff lit > cliff @.5 > cliff shade")),
-                   path(polygon([left, (middle - half * 0.3, top), right, edge]), node.paint("ledge lit"))]
+                   path(polygon(roughen([left, (middle - half * 0.3, top), right], 0.14, rng) + [edge]),
+                        node.paint("ledge lit > ledge"))]
     return "".join(result)
 
 
