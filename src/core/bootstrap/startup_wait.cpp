@@ -8,7 +8,8 @@ Routine WaitForStartUp(std::string what, std::function<bool()> isReady) {
     constexpr double kInterval = 0.2;
     constexpr int kTestsBeforeWarning = 150;
     for (int tests = 1; !isReady(); ++tests) {
-        if (tests == kTestsBeforeWarning) log::Warning("Bootstrap | still waiting after 30 s | for: {}", what);
+        if (tests == kTestsBeforeWarning)
+            log::Warning("Bootstrap | still waiting after 30 s | for: {}", what);
         co_await WaitSeconds(kInterval);
     }
 }

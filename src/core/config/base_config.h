@@ -72,14 +72,18 @@ public:
 
     // The remote value is a JSON object; members that it lacks take the class's initial values.
     explicit SettingsConfig(std::string_view fileName, Parser parser = ParseJson)
-        : RemoteConfigBase(fileName), _settings(LoadConfigFile<Model>(fileName)), _parser(std::move(parser)) {}
+        : RemoteConfigBase(fileName),
+          _settings(LoadConfigFile<Model>(fileName)),
+          _parser(std::move(parser)) {}
 
-    const Model& Settings() const { return _remoteSettings && !IgnoresRemote() ? *_remoteSettings : _settings; }
+    const Model& Settings() const {
+        return _remoteSettings && !IgnoresRemote() ? *_remoteSettings : _settings;
+    }
 
     Routine SetRemoteConfig(std::string text) override {
         if (text.empty()) co_return;
-        std::optional<Model> parsed =
-            co_await RunOnWorker([parser = _parser, text, shipped = _settings] { return parser(text, shipped); });
+        std::optional<Model> parsed = co_await RunOnWorker(
+            [parser = _parser, text, shipped = _settings] { return parser(text, shipped); });
         if (parsed) _remoteSettings = std::move(parsed);
     }
 

@@ -25,9 +25,11 @@ namespace events {
 
 inline constexpr EventName<AppStatusEvent> kAppStatusChanged{"APP_STATUS_CHANGED"};
 inline constexpr EventName<CommandEvent> kCmdRunOnMainThread{"CMD_RUN_ON_MAIN_THREAD"};
-inline constexpr EventName<AdditionalWordCompleteEvent> kGameAdditionalWordCompleted{"GAME_ADDITIONAL_WORD_COMPLETED"};
+inline constexpr EventName<AdditionalWordCompleteEvent> kGameAdditionalWordCompleted{
+    "GAME_ADDITIONAL_WORD_COMPLETED"};
 inline constexpr EventName<LetterOpenEvent> kGameLetterOpened{"GAME_LETTER_OPENED"};
-inline constexpr EventName<BaseEvent> kGameLevelCompleteScreenHideBegin{"GAME_LEVEL_COMPLETE_SCREEN_HIDE_BEGIN"};
+inline constexpr EventName<BaseEvent> kGameLevelCompleteScreenHideBegin{
+    "GAME_LEVEL_COMPLETE_SCREEN_HIDE_BEGIN"};
 inline constexpr EventName<LevelCompleteEvent> kGameLevelFinishBegin{"GAME_LEVEL_FINISH_BEGIN"};
 inline constexpr EventName<LevelCompleteEvent> kGameLevelFinishComplete{"GAME_LEVEL_FINISH_COMPLETE"};
 inline constexpr EventName<InitLevelEvent> kGameLevelInitialized{"GAME_LEVEL_INITIALIZED"};

@@ -30,13 +30,15 @@ public:
 
     template <class Payload, class Owner, class Method>
     void RemoveListener(EventName<Payload> name, Owner* owner, Method action) {
-        EditSequence(name.text, false, [&](std::any& slot) { SequenceIn<Payload>(slot).Remove(owner, action); });
+        EditSequence(name.text, false,
+                     [&](std::any& slot) { SequenceIn<Payload>(slot).Remove(owner, action); });
     }
 
     // An error in a listener ends the delivery and reaches the caller.
     template <class Payload>
     void TriggerEvent(EventName<Payload> name, std::type_identity_t<Payload> data, float delay = 0) {
-        Deliver(name.text, delay, [data = std::move(data)](std::any& slot) { SequenceIn<Payload>(slot).Invoke(data); });
+        Deliver(name.text, delay,
+                [data = std::move(data)](std::any& slot) { SequenceIn<Payload>(slot).Invoke(data); });
     }
 
     // With `force`, while a queue runs, the command goes to the front of its queue.

@@ -21,7 +21,8 @@ Color ParseColor(std::string_view text) {
     std::uint32_t digits = 0;
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data() + 1, end, digits, 16).ptr != end) return kTransparent;
-    return text.size() == 7 ? Color::Hex(digits) : Color::Hex(digits >> 8, static_cast<float>(digits & 0xFF) / 255);
+    return text.size() == 7 ? Color::Hex(digits)
+                            : Color::Hex(digits >> 8, static_cast<float>(digits & 0xFF) / 255);
 }
 
 void Transfer(Archive& archive, Color& color) {

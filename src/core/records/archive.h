@@ -19,8 +19,10 @@
 //     };
 //
 // A record whose stored names differ from its members, or that has a base, writes Fields by hand.
-#define QV_FIELDS(...) \
-    void Fields(::qv::Archive& archive) { archive.FieldList(#__VA_ARGS__, __VA_ARGS__); }
+#define QV_FIELDS(...)                                \
+    void Fields(::qv::Archive& archive) {             \
+        archive.FieldList(#__VA_ARGS__, __VA_ARGS__); \
+    }
 
 namespace qv {
 

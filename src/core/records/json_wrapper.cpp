@@ -5,6 +5,8 @@
 namespace qv {
 
 // No details: the text may hold a secret, and the parser's message quotes it.
-void JsonWrapper::LogParseError() { log::Error("JsonWrapper | PARSE_ERROR"); }
+void JsonWrapper::LogParseError() {
+    log::Error("JsonWrapper | PARSE_ERROR");
+}
 
 }  // namespace qv

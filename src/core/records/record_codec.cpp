@@ -46,7 +46,8 @@ void RefuseTextPieces(std::string_view bytes) {
 
         const int width = code >= kFirstWideCode && code <= kLastWideCode ? 1 << (code - kFirstWideCode) : 0;
         std::uint64_t length = width == 0 ? code : 0;
-        for (const char byte : bytes.substr(1, width)) length = length << 8 | static_cast<unsigned char>(byte);
+        for (const char byte : bytes.substr(1, width))
+            length = length << 8 | static_cast<unsigned char>(byte);
         bytes.remove_prefix(std::min<std::size_t>(1 + width, bytes.size()));
         if (isText) bytes.remove_prefix(std::min<std::uint64_t>(length, bytes.size()));
     }
@@ -65,7 +66,9 @@ Json Parse(Format format, std::string_view encoded) {
     return json;
 }
 
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // Keeps the way from the root to the value at hand.
 class TreeArchive : public Archive {
@@ -81,7 +84,9 @@ public:
 protected:
     Json& Here() const { return *_path.back().value; }
     void Enter(Json& member, std::string_view name) { _path.push_back({&member, "." + std::string(name)}); }
-    void Enter(Json& element, std::size_t index) { _path.push_back({&element, "[" + std::to_string(index) + "]"}); }
+    void Enter(Json& element, std::size_t index) {
+        _path.push_back({&element, "[" + std::to_string(index) + "]"});
+    }
     void Leave() override { _path.pop_back(); }
 
     std::vector<std::string> MemberNames() const override {
@@ -159,7 +164,9 @@ private:
         Expect(number == std::trunc(number), "a whole number");
         value = Here().get<std::int64_t>();
     }
-    void Scalar(float& value) override { value = static_cast<float>(Number(std::numeric_limits<float>::max())); }
+    void Scalar(float& value) override {
+        value = static_cast<float>(Number(std::numeric_limits<float>::max()));
+    }
     void Scalar(double& value) override { value = Number(std::numeric_limits<double>::max()); }
     void Scalar(std::string& value) override {
         Expect(Here().is_string(), "a text");
@@ -202,6 +209,8 @@ void detail::Read(Format format, std::string_view encoded, const std::function<v
     transfer(reader);
 }
 
-std::string CborToJson(std::string_view bytes) { return Dump(Parse(Format::Cbor, bytes)); }
+std::string CborToJson(std::string_view bytes) {
+    return Dump(Parse(Format::Cbor, bytes));
+}
 
 }  // namespace qv::codec

@@ -13,6 +13,8 @@ Registry& Services::Instance() {
     return AppLocal<AppRegistry>();
 }
 
-void detail::ThrowMissing(TypeId type) { throw std::logic_error(fmt::format("nothing provides {}", type.Name())); }
+void detail::ThrowMissing(TypeId type) {
+    throw std::logic_error(fmt::format("nothing provides {}", type.Name()));
+}
 
 }  // namespace qv
