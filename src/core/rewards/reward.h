@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/records/archive.h"
+
+namespace qv {
+
+enum class RewardType { Coins = 0, RandomLetterHint = 1, FlowerHint = 2, MagnifierHint = 3, NoAds = 4 };
+
+struct RewardModel {
+    RewardType type = RewardType::Coins;
+    int amount = 0;
+    QV_FIELDS(type, amount)
+
+    bool operator==(const RewardModel&) const = default;
+};
+using Reward = RewardModel;
+
+struct RewardsPack {
+    int id = 0;
+    std::vector<Reward> rewards;
+    QV_FIELDS(id, rewards)
+};
+
+}  // namespace qv
