@@ -1,0 +1,46 @@
+#include "core/config/base_config.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/platform.h"
+#include "platform/resources.h"
+
+namespace qv {
+
+namespace {
+
+bool IsListedAsIgnoringRemote(std::string_view fileName) {
+    const auto names = LoadConfigFile<std::vector<std::string>>("ignore_remote");
+    return std::ranges::find(names, fileName) != names.end();
+}
+
+}  // namespace
+
+void detail::ReadConfigFile(std::string_view name, const std::function<void(Archive&)>& transfer) {
+    const std::string path = fmt::format("config/{}.json", name);
+    try {
+        codec::detail::Read(codec::Format::Json, Platform::Current().GetResources().Read(path), transfer);
+    } catch (const RecordError& error) {
+        throw RecordError(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+RemoteConfigBase::RemoteConfigBase(std::string_view fileName)
+    : _ignoreRemote(Platform::Current().IsTestMode() && IsListedAsIgnoringRemote(fileName)) {}
+
+std::optional<int> RemoteConfigBase::ParseNumber(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace qv
