@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/canvas/stage.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene_tree.h"
 
@@ -52,9 +53,43 @@ protected:
     }
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * 60))); }
 
+    Stage& GetStage() { return engine->GetStage(); }
+    Input& GetInput() { return GetStage().GetInput(); }
+
+    // The first finger, at points of the canvas or in the middle of a node. Each step runs one frame.
+    void Press(Vec2 point) {
+        _finger = GetStage().ToWindow(point);
+        GetInput().PointerDown(_finger);
+        RunFrames();
+    }
+    void MoveTo(Vec2 point) {
+        _finger = GetStage().ToWindow(point);
+        GetInput().PointerMove(_finger);
+        RunFrames();
+    }
+    void Release() {
+        GetInput().PointerUp(_finger);
+        RunFrames();
+    }
+    void Press(const Node& node) { Press(CenterOf(node)); }
+    void MoveTo(const Node& node) { MoveTo(CenterOf(node)); }
+    void Tap(Vec2 point) {
+        Press(point);
+        Release();
+    }
+    void Tap(const Node& node) { Tap(CenterOf(node)); }
+
+    Vec2 CenterOf(const Node& node) {
+        GetStage().Refresh();
+        return node.CanvasRect().Center();
+    }
+
     ErrorWatch errors;
     ManualClock clock{kStartMillis};
     std::optional<Engine> engine;
+
+private:
+    Vec2 _finger;
 };
 
 }  // namespace qv::test

@@ -47,6 +47,18 @@ inline float AngleOf(Vec2 direction) {
     return Degrees(std::atan2(direction.y, direction.x));
 }
 
+struct Edges {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    static constexpr Edges All(float value) { return {value, value, value, value}; }
+    static constexpr Edges Symmetric(float sides, float ends) { return {sides, ends, sides, ends}; }
+    constexpr bool operator==(const Edges&) const = default;
+    constexpr Vec2 Total() const { return {left + right, top + bottom}; }
+};
+
 // The y axis points up, so `min` is the bottom left corner.
 struct Rect {
     Vec2 min;
@@ -59,22 +71,14 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const {
         return p.x >= min.x && p.y >= min.y && p.x <= Max().x && p.y <= Max().y;
     }
+    constexpr Rect Inset(const Edges& edges) const {
+        return {min + Vec2{edges.left, edges.bottom}, size - edges.Total()};
+    }
     constexpr Rect Intersection(const Rect& other) const {
         const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
         const Vec2 high{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
         return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
     }
-};
-
-struct Edges {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-
-    static constexpr Edges All(float value) { return {value, value, value, value}; }
-    static constexpr Edges Symmetric(float sides, float ends) { return {sides, ends, sides, ends}; }
-    constexpr bool operator==(const Edges&) const = default;
 };
 
 struct Color {

@@ -27,17 +27,9 @@ public:
     // The size that the content asks of a layout; with a width, the height that it needs at that width.
     virtual Vec2 PreferredSize(std::optional<float> /*width*/ = std::nullopt) const { return {}; }
 
-protected:
-    // Sets a field that shows, and tells whether it differed.
-    template <class T>
-    bool Change(T& field, T value) {
-        if (field == value) return false;
-        field = std::move(value);
-        if (IsActiveAndEnabled()) GetNode().MarkChanged();
-        return true;
-    }
-
 private:
+    void TakeRole(NodeRoles& roles) final { roles.graphics.push_back(this); }
+
     Color _color;
     bool _isRaycastTarget = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/canvas/draw_list_painter.h"
+#include "engine/canvas/node_view.h"
+#include "engine/input/input.h"
 
 namespace qv {
 
@@ -11,6 +13,7 @@ class Stage {
 public:
     // The canvas is never smaller than this; a window of another shape shows more in one direction.
     static constexpr Vec2 kReferenceSize{1080, 1920};
+    static constexpr float kWidestPlayColumn = 1440;
 
     Stage(SceneTree& scene, Vec2 windowSize);
 
@@ -18,21 +21,51 @@ public:
     void SetWindowSize(Vec2 pixels);
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     Vec2 CanvasSize() const { return _windowSize / _pixelsPerUnit; }
+    Rect CanvasRect() const { return {-CanvasSize() / 2, CanvasSize()}; }
 
-    // The engine's steps.
-    void DispatchInput() {}
-    void Refresh() {}
+    // Window pixels count from the top left corner, downwards; so does a window rectangle's `min`.
+    Vec2 ToCanvas(Vec2 pixel) const;
+    Vec2 ToWindow(Vec2 point) const;
+    Rect RectToWindow(const Rect& rect) const;
 
-    const DrawList& GetDrawList() const { return _drawList; }
+    // Where controls belong, in canvas space: the centred play column, clear of the insets.
+    Rect SafeArea() const;
+
+    // What the host's display keeps for itself along the window's edges, in pixels.
+    void SetInsets(Edges pixels);
+
+    // Raised when the window's size or its insets have changed.
+    Signal<> OnResized;
+
+    Input& GetInput() { return _input; }
+
+    // The front-most node with a raycast target under that point of the canvas.
+    Node* HitTest(Vec2 point);
+
+    // The nodes that are neither faded out nor wholly clipped or off screen, back to front.
+    std::vector<NodeView> VisibleNodes();
+
+    // The engine's steps. Refresh does nothing unless the scene has changed.
+    void DispatchInput() { _input.Dispatch(); }
+    void Refresh();
+
+    const DrawList& GetDrawList() const { return _painter.GetDrawList(); }
 
     // Grows whenever the draw list has been built anew.
     long DrawRevision() const { return _drawRevision; }
 
 private:
+    void RefreshViews();
+
     SceneTree& _scene;
     Vec2 _windowSize;
+    Edges _insets;
     float _pixelsPerUnit = 1;
-    DrawList _drawList;
+    Input _input{*this};
+    std::vector<NodeView> _views;
+    DrawListPainter _painter;
+    long _viewedSceneRevision = -1;
+    long _drawnSceneRevision = -1;
     long _drawRevision = 0;
 };
 

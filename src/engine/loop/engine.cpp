@@ -116,6 +116,7 @@ void Engine::SetPaused(bool isPaused) {
     // Those who hear of the return must already see the time that has passed.
     if (!isPaused) _realTime = GetClock().Monotonic() - _startedAt;
     _audio->SetPaused(isPaused);
+    if (isPaused) _stage->GetInput().CancelPointers();
     log::Catching("OnPause", [&] { OnPause.Invoke(isPaused); });
     Checkpoint();
 }
@@ -123,6 +124,7 @@ void Engine::SetPaused(bool isPaused) {
 void Engine::SetFocused(bool isFocused) {
     if (std::exchange(_isFocused, isFocused) == isFocused) return;
     if (isFocused) _realTime = GetClock().Monotonic() - _startedAt;
+    if (!isFocused) _stage->GetInput().CancelPointers();
     log::Catching("OnFocus", [&] { OnFocus.Invoke(isFocused); });
     Checkpoint();
 }

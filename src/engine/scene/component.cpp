@@ -8,8 +8,13 @@
 namespace qv {
 
 void Component::SetEnabled(bool isEnabled) {
-    _isEnabled = isEnabled;
-    if (_node) Refresh();
+    if (std::exchange(_isEnabled, isEnabled) == isEnabled || !_node) return;
+    _node->RefreshRoles();
+    Refresh();
+}
+
+void Component::MarkChanged() const {
+    if (_node) _node->MarkChanged();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, ErrorHandler onError) {

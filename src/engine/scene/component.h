@@ -6,6 +6,7 @@
 namespace qv {
 
 class Node;
+struct NodeRoles;
 
 // A piece of behaviour on a node, which owns it. Made by Node::Add.
 //
@@ -40,9 +41,24 @@ protected:
     virtual void OnUpdate() { _wantsUpdate = false; }
     virtual void OnLateUpdate() { _wantsLateUpdate = false; }
 
+    // Node::MarkChanged, but also safe in the constructor.
+    void MarkChanged() const;
+
+    // Sets a field that shows, and tells whether it differed.
+    template <class T>
+    bool Change(T& field, T value) {
+        if (field == value) return false;
+        field = std::move(value);
+        MarkChanged();
+        return true;
+    }
+
 private:
     friend class Node;
     friend class SceneTree;
+
+    // The components that the canvas must find in every frame enter themselves here.
+    virtual void TakeRole(NodeRoles& /*roles*/) {}
 
     // Runs whichever hooks bring the component in line with its own and its node's state.
     void Refresh();

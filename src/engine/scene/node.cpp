@@ -116,7 +116,7 @@ void Node::CollectSubtree(std::vector<Node*>& nodes) {
 }
 
 Node& Node::SetActive(bool isActive) {
-    _isActive = isActive;
+    Assign(_isActive, isActive);
     RefreshActivity();
     return *this;
 }
@@ -145,10 +145,20 @@ void Node::CollectActivityChanges(std::vector<Node*>& changed) {
 void Node::Adopt(Component* component) {
     _components.emplace_back(component);
     component->_node = this;
+    RefreshRoles();
     component->Refresh();
 }
 
+void Node::RefreshRoles() {
+    _roles = {};
+    for (const auto& component : _components) {
+        if (component->IsEnabled()) component->TakeRole(_roles);
+    }
+    MarkChanged();
+}
+
 void Node::MarkChanged() const {
+    for (const Node* node = this; node; node = node->_parent) ++node->_revision;
     if (_isActiveInHierarchy) Engine::Current().Scene().MarkChanged();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node_roles.h"
 
 namespace qv {
 
@@ -124,6 +125,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const NodeRoles& Roles() const { return _roles; }
 
     // --- Placing, for layout code
 
@@ -157,7 +159,8 @@ public:
     Node& SetOffsets(Vec2 min, Vec2 max);
 
     Vec2 Size() const;
-    Node& SetSize(Vec2 size);
+    Node& SetSize(Vec2 size) { return SetSizeDelta(SizeDeltaFor(size)); }
+    Vec2 SizeDeltaFor(Vec2 size) const;
     Rect LocalRect() const { return RectIn(ParentRect()); }
 
     // --- Transform
@@ -194,7 +197,11 @@ public:
     // Whatever changes how the node looks says so here; a frame without a change is not drawn again.
     void MarkChanged() const;
 
+    // Grows with every change to the node or to anything below it, active or not.
+    long Revision() const { return _revision; }
+
 private:
+    friend class Component;
     friend class SceneTree;
 
     template <class T>
@@ -207,6 +214,7 @@ private:
     void Adopt(Component* component);
     std::unique_ptr<Node> Detach();
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+    void RefreshRoles();
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Node*>& changed);
     void CollectSubtree(std::vector<Node*>& nodes);
@@ -215,6 +223,8 @@ private:
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    NodeRoles _roles;
+    mutable long _revision = 0;
 
     Vec2 _anchorMin = anchor::kBottomLeft;
     Vec2 _anchorMax = anchor::kTopRight;

@@ -34,8 +34,8 @@ Vec2 Node::Size() const {
     return _anchorMin == _anchorMax ? _sizeDelta : LocalRect().size;
 }
 
-Node& Node::SetSize(Vec2 size) {
-    return SetSizeDelta(size - ParentRect().size * (_anchorMax - _anchorMin));
+Vec2 Node::SizeDeltaFor(Vec2 size) const {
+    return size - ParentRect().size * (_anchorMax - _anchorMin);
 }
 
 Node& Node::SetLocalPosition(Vec2 position) {
