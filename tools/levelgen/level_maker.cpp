@@ -9,6 +9,7 @@ namespace qv::levelgen {
 namespace {
 
 constexpr int kRestLevels = 10;  // before a word may return
+constexpr size_t kFewestWords = 3;
 constexpr size_t kSpareWords = 2;
 constexpr size_t kWheelsTried = 25;
 
@@ -59,9 +60,12 @@ LevelMaker::LevelMaker(const WordStock& stock, unsigned seed) : _stock(stock), _
 
 Level LevelMaker::Next() {
     if (++_number <= std::ssize(_stock.opening)) return Record(ComposeOpening(_stock.opening[_number - 1]));
-    // A language short of words gets a smaller grid rather than a worse word.
-    for (LevelPlan plan = PlanLevel(_number); plan.words >= 3; --plan.words) {
-        if (auto crossword = Compose(plan)) return Record(std::move(*crossword));
+    // A language short of words gets a smaller grid, then a larger wheel, rather than a worse word.
+    const LevelPlan wanted = PlanLevel(_number);
+    for (LevelPlan plan = wanted; plan.letters <= kLongestWord; ++plan.letters) {
+        for (plan.words = wanted.words; plan.words >= kFewestWords; --plan.words) {
+            if (auto crossword = Compose(plan)) return Record(std::move(*crossword));
+        }
     }
     throw std::runtime_error(fmt::format("{} has no wheel left for level {}", _stock.language, _number));
 }

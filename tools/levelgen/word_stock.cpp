@@ -27,6 +27,9 @@ void Curate(WordStock& stock, const std::filesystem::path& folder) {
         rarity = std::min(rarity, Rarity::Familiar);
         stock.vocabulary.insert(word);
     }
+    for (const std::string& word : lexicon::ReadWordList(folder / "late_grid.txt")) {
+        if (stock.gridWords.contains(word)) stock.gridWords[word] = Rarity::Occasional;
+    }
     stock.vocabulary.merge(lexicon::ReadWordList(folder / "allow_bonus.txt"));
     for (const std::string& word : lexicon::ReadWordList(folder / "deny_grid.txt")) {
         stock.gridWords.erase(word);

@@ -37,8 +37,15 @@ std::string Shorten(std::string_view gloss) {
     if (text.rfind('(') != kNone && text.find(')', text.rfind('(')) == kNone) text.erase(text.rfind('('));
     text.erase(text.find_last_not_of(" ;:,") + 1);
     if (text.ends_with(" e.g.")) text.erase(text.find_last_not_of(" ;:,", text.size() - 5) + 1);
+    text.erase(0, text.find_first_not_of(' '));
     std::ranges::replace(text, '`', '\'');
     return text;
+}
+
+// A sense that WordNet's sample texts never use is worth showing only near the top of its list.
+bool IsCuriosity(const Sense& sense, bool othersInUse) {
+    if (sense.uses > 0) return false;
+    return othersInUse ? sense.rank > 0 || sense.partOfSpeech != PartOfSpeech::Noun : sense.rank > 1;
 }
 
 }  // namespace
@@ -52,31 +59,34 @@ DictionaryBuilder::DictionaryBuilder(const WordNet& wordNet, const content::Defi
 content::DefinitionEntry DictionaryBuilder::Define(const std::string& word) const {
     if (const auto own = _ownEntries.find(word); own != _ownEntries.end()) return own->second;
 
-    content::DefinitionEntry entry{word, Meanings(word)};
-    std::vector<BaseForm> bases = _wordNet.IrregularBases(word);
-    // A word with meanings of its own is seldom what its ending suggests ("seed", "corner"), unless
-    // the ending is a plural's ("arms").
-    if (bases.empty() && (entry.meanings.empty() || word.ends_with('s'))) bases = _wordNet.RegularBases(word);
-    if (entry.meanings.empty() && word.ends_with('s') &&
-        _ownEntries.contains(word.substr(0, word.size() - 1))) {
-        bases = {{word.substr(0, word.size() - 1)}};
-    }
-    for (const BaseForm& base : bases) {
-        if (!_ownEntries.contains(base.word) && Meanings(base.word).empty()) continue;
-        entry.references = {base.word};
-        // The base is what the player meant; one sense of the form itself is enough beside it.
-        if (entry.meanings.size() > 1) entry.meanings.resize(1);
-        break;
-    }
-    return entry;
+    std::vector<Sense> senses = _wordNet.Senses(word);
+    const std::optional<std::string> base = BaseOf(word, !senses.empty());
+    if (!base) return {word, Meanings(std::move(senses), kMostMeanings)};
+    // Whoever draws "won" means the verb, not the currency: a form keeps only senses that are in real use.
+    std::erase_if(senses, [](const Sense& sense) { return sense.uses == 0; });
+    return {word, Meanings(std::move(senses), kMostMeanings - 1), {*base}};
 }
 
-std::vector<content::MeaningEntry> DictionaryBuilder::Meanings(const std::string& word) const {
+std::optional<std::string> DictionaryBuilder::BaseOf(const std::string& word, bool hasSenses) const {
+    std::vector<BaseForm> bases = _wordNet.IrregularBases(word);
+    // A word with senses of its own is seldom what its ending suggests ("seed", "corner"), unless the
+    // ending is a plural's ("arms").
+    if (bases.empty() && (!hasSenses || word.ends_with('s'))) bases = _wordNet.RegularBases(word);
+    if (!hasSenses && word.ends_with('s')) bases.push_back({word.substr(0, word.size() - 1)});
+    for (const BaseForm& base : bases) {
+        if (_ownEntries.contains(base.word) || !Meanings(_wordNet.Senses(base.word), 1).empty()) return base.word;
+    }
+    return std::nullopt;
+}
+
+std::vector<content::MeaningEntry> DictionaryBuilder::Meanings(std::vector<Sense> senses, size_t most) const {
+    // The leading sense of each part of speech comes before any second sense, so "bear" is an animal too.
+    std::ranges::stable_partition(senses, [](const Sense& sense) { return sense.rank == 0; });
+    const bool anyInUse = !senses.empty() && senses.front().uses > 0;
     std::vector<content::MeaningEntry> meanings;
-    for (const Sense& sense : _wordNet.Senses(word)) {
-        if (meanings.size() == kMostMeanings) break;
-        // Far down the list and never met in the sample texts: a curiosity.
-        if (!meanings.empty() && sense.uses == 0 && sense.rank > 1) continue;
+    for (const Sense& sense : senses) {
+        if (meanings.size() == most) break;
+        if (!meanings.empty() && IsCuriosity(sense, anyInUse)) continue;
         std::string text = Shorten(sense.gloss);
         if (text.empty() || text.size() > kLongestDefinition || !IsFit(text)) continue;
         meanings.push_back({kLabels[static_cast<size_t>(sense.partOfSpeech)], std::move(text)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,7 +23,8 @@ public:
     std::string Bake(std::span<const std::string> words) const;
 
 private:
-    std::vector<content::MeaningEntry> Meanings(const std::string& word) const;
+    std::optional<std::string> BaseOf(const std::string& word, bool hasSenses) const;
+    std::vector<content::MeaningEntry> Meanings(std::vector<Sense> senses, size_t most) const;
     bool IsFit(std::string_view definition) const;
 
     const WordNet& _wordNet;
