@@ -17,7 +17,8 @@ void Load(benchmark::State& state, Reader read, const char* name) {
 BENCHMARK_CAPTURE(Load, EnglishLevels, ReadLevelSet, "LevelsConfig_EN")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, RussianLevels, ReadLevelSet, "LevelsConfig_RU")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, Vocabulary, ReadVocabulary, "VocabularyConfig_EN")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, Dictionary, ReadDefinitions, "GameDictionaryConfig_EN")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, Dictionary, ReadDefinitions, "GameDictionaryConfig_EN")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,9 +36,9 @@ TEST(ContentFiles, ALevelGivesCellsByRowAndColumn) {
 
 TEST(ContentFiles, NeighbouringLinesOfAWordMakeOneDefinition) {
     const auto entries = ReadDefinitions("f.txt", "saw n. a toothed tool\nsaw -> see\nseen -> see\n").entries;
-    EXPECT_THAT(entries,
-                ElementsAre(FieldsAre("saw", ElementsAre(FieldsAre("n.", "a toothed tool")), ElementsAre("see")),
-                            FieldsAre("seen", IsEmpty(), ElementsAre("see"))));
+    EXPECT_THAT(entries, ElementsAre(FieldsAre("saw", ElementsAre(FieldsAre("n.", "a toothed tool")),
+                                               ElementsAre("see")),
+                                     FieldsAre("seen", IsEmpty(), ElementsAre("see"))));
 }
 
 TEST(ContentFiles, AMalformedLevelSetNamesTheFileAndLine) {
@@ -62,12 +62,14 @@ TEST(ContentFiles, AMalformedLevelSetNamesTheFileAndLine) {
 }
 
 TEST(ContentFiles, OtherMalformedFilesNameTheFileAndLine) {
-    ExpectErrors(ReadVocabulary, {{"cat\n", "f.txt:1: expected rewardPerWord"},
-                                  {"rewardPerWord two", "f.txt:1: expected a number of coins, found 'two'"},
-                                  {"rewardPerWord 2\ncat dog", "f.txt:2: unexpected 'dog'"},
-                                  {"rewardPerWord 2\nёж", "f.txt:2: 'ёж' is not a word of lower-case letters"}});
-    ExpectErrors(ReadDefinitions, {{"cat n. a pet\ncat n.", "f.txt:2: expected a definition"},
-                                   {"cat a pet", "f.txt:1: expected a part of speech such as 'n.', or '->'"}});
+    ExpectErrors(ReadVocabulary,
+                 {{"cat\n", "f.txt:1: expected rewardPerWord"},
+                  {"rewardPerWord two", "f.txt:1: expected a number of coins, found 'two'"},
+                  {"rewardPerWord 2\ncat dog", "f.txt:2: unexpected 'dog'"},
+                  {"rewardPerWord 2\nёж", "f.txt:2: 'ёж' is not a word of lower-case letters"}});
+    ExpectErrors(ReadDefinitions,
+                 {{"cat n. a pet\ncat n.", "f.txt:2: expected a definition"},
+                  {"cat a pet", "f.txt:1: expected a part of speech such as 'n.', or '->'"}});
     ExpectErrors(ReadStatistics, {{"1 1 99%\n1 2", "f.txt:2: expected a percentage"},
                                   {"1 1 101%", "f.txt:1: expected a percentage from 0% to 100%"}});
 }

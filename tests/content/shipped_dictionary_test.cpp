@@ -66,7 +66,8 @@ TEST_F(ShippedDictionary, SensesAreFewShortAndClean) {
 }
 
 TEST_F(ShippedDictionary, FormsReferToTheirBaseAndNamesAreLeftOut) {
-    for (const auto& [form, base] : {std::pair("cats", "cat"), {"mice", "mouse"}, {"hated", "hate"}, {"won", "win"}}) {
+    for (const auto& [form, base] :
+         {std::pair("cats", "cat"), {"mice", "mouse"}, {"hated", "hate"}, {"won", "win"}}) {
         EXPECT_THAT(entries.at(form).references, ElementsAre(base));
     }
     EXPECT_THAT(entries.at("need").references, IsEmpty());

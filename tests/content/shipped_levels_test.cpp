@@ -75,7 +75,8 @@ protected:
     }
 
     static lexicon::WordSet List(const std::string& name) {
-        return lexicon::ReadWordList(ProgramFolder() / QUILLVANE_WORD_LISTS / (GetParam() == "EN" ? "en" : "ru") / name);
+        return lexicon::ReadWordList(ProgramFolder() / QUILLVANE_WORD_LISTS /
+                                     (GetParam() == "EN" ? "en" : "ru") / name);
     }
 
     size_t FirstLevelWithWheel(size_t letters) const {
@@ -114,7 +115,8 @@ TEST_P(ShippedLevels, WheelsSpellTheirWordsAndNeverRepeat) {
         const Letters wheel = WheelOf(level);
         SCOPED_TRACE(level.words.front().text);
         EXPECT_TRUE(wheels.insert(wheel).second);
-        EXPECT_TRUE(std::ranges::any_of(level.words, [&](auto& word) { return LettersOf(word.text) == wheel; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(level.words, [&](auto& word) { return LettersOf(word.text) == wheel; }));
         for (const GridWord& word : level.words) {
             EXPECT_GE(word.cells.size(), 3u) << word.text;
             EXPECT_TRUE(std::ranges::includes(wheel, LettersOf(word.text))) << word.text;

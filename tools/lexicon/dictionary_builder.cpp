@@ -42,6 +42,12 @@ std::string Shorten(std::string_view gloss) {
     return text;
 }
 
+// A word with senses of its own is often not what its ending suggests: "seed", "corner", "sting".
+bool MayBeInflected(std::string_view word, std::span<const Sense> senses) {
+    if (senses.empty() || word.ends_with('s') || (word.ends_with("ing") && word.size() > 5)) return true;
+    return word.ends_with("ed") && senses.front().partOfSpeech == PartOfSpeech::Adjective;
+}
+
 // A sense that WordNet's sample texts never use is worth showing only near the top of its list.
 bool IsCuriosity(const Sense& sense, bool othersInUse) {
     if (sense.uses > 0) return false;
@@ -60,21 +66,21 @@ content::DefinitionEntry DictionaryBuilder::Define(const std::string& word) cons
     if (const auto own = _ownEntries.find(word); own != _ownEntries.end()) return own->second;
 
     std::vector<Sense> senses = _wordNet.Senses(word);
-    const std::optional<std::string> base = BaseOf(word, !senses.empty());
+    const std::optional<std::string> base = BaseOf(word, senses);
     if (!base) return {word, Meanings(std::move(senses), kMostMeanings)};
     // Whoever draws "won" means the verb, not the currency: a form keeps only senses that are in real use.
     std::erase_if(senses, [](const Sense& sense) { return sense.uses == 0; });
     return {word, Meanings(std::move(senses), kMostMeanings - 1), {*base}};
 }
 
-std::optional<std::string> DictionaryBuilder::BaseOf(const std::string& word, bool hasSenses) const {
+std::optional<std::string> DictionaryBuilder::BaseOf(const std::string& word,
+                                                     std::span<const Sense> senses) const {
     std::vector<BaseForm> bases = _wordNet.IrregularBases(word);
-    // A word with senses of its own is seldom what its ending suggests ("seed", "corner"), unless the
-    // ending is a plural's ("arms").
-    if (bases.empty() && (!hasSenses || word.ends_with('s'))) bases = _wordNet.RegularBases(word);
-    if (!hasSenses && word.ends_with('s')) bases.push_back({word.substr(0, word.size() - 1)});
+    if (bases.empty() && MayBeInflected(word, senses)) bases = _wordNet.RegularBases(word);
+    if (senses.empty() && word.ends_with('s')) bases.push_back({word.substr(0, word.size() - 1)});
     for (const BaseForm& base : bases) {
-        if (_ownEntries.contains(base.word) || !Meanings(_wordNet.Senses(base.word), 1).empty()) return base.word;
+        if (_ownEntries.contains(base.word) || !Meanings(_wordNet.Senses(base.word), 1).empty())
+            return base.word;
     }
     return std::nullopt;
 }

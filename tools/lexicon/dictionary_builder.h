@@ -23,7 +23,7 @@ public:
     std::string Bake(std::span<const std::string> words) const;
 
 private:
-    std::optional<std::string> BaseOf(const std::string& word, bool hasSenses) const;
+    std::optional<std::string> BaseOf(const std::string& word, std::span<const Sense> senses) const;
     std::vector<content::MeaningEntry> Meanings(std::vector<Sense> senses, size_t most) const;
     bool IsFit(std::string_view definition) const;
 

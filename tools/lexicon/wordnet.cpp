@@ -124,8 +124,7 @@ int WordNet::Uses(std::string_view word, PartOfSpeech part, int rank) const {
 bool WordNet::IsEverydaySense(std::string_view word, std::string_view synset) const {
     const auto has = [&](const std::string& text) { return synset.find(text) != kNone; };
     const std::string listed = ' ' + std::string(word);
-    return (has(listed + ' ') || has(listed + '(')) &&
-           std::ranges::none_of(_offensiveMarks, has);
+    return (has(listed + ' ') || has(listed + '(')) && std::ranges::none_of(_offensiveMarks, has);
 }
 
 std::vector<BaseForm> WordNet::IrregularBases(std::string_view word) const {
