@@ -8,7 +8,6 @@ namespace qv {
 struct AppStatusEvent;
 struct CommandEvent;
 struct DialogEvent;
-struct SceneEvent;
 struct ScreenTriggerEvent;
 
 // In level_events.h.
@@ -17,6 +16,9 @@ struct InitLevelEvent;
 struct LetterOpenEvent;
 struct LevelCompleteEvent;
 struct WordCompleteEvent;
+
+// In i_scene_manager.h.
+struct SceneEvent;
 
 // In purchase_event.h.
 struct PurchaseEvent;
