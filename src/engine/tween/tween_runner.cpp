@@ -34,6 +34,11 @@ void TweenState::Seek(double time) {
     if (isAtEnd && !IsOver()) Call(onComplete);
 }
 
+void TweenState::KillIfOn(const Lifetime& object) {
+    if (target == object) isKilled = true;
+    for (const Step& step : steps) step.tween->KillIfOn(object);
+}
+
 void TweenState::Show(double progress) {
     const float eased = Evaluate(ease, static_cast<float>(progress));
     if (apply) apply(eased);
@@ -64,9 +69,7 @@ std::shared_ptr<TweenState> TweenRunner::Add(const Object& target) {
 }
 
 void TweenRunner::KillAll(const Object& target) {
-    for (const auto& tween : _tweens) {
-        if (tween->target == target.GetLifetime()) tween->isKilled = true;
-    }
+    for (const auto& tween : _tweens) tween->KillIfOn(target.GetLifetime());
 }
 
 void TweenRunner::Step() {

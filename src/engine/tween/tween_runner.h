@@ -19,6 +19,9 @@ struct TweenState {
     // Puts the tween where it is `time` seconds after it was started; completes it at the end.
     void Seek(double time);
 
+    // Kills the tween, or those of its steps, that have this target.
+    void KillIfOn(const Lifetime& object);
+
     Lifetime target;
     double startedAt = 0;
     double delay = 0;
