@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/render/video_system.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -37,15 +38,13 @@ public:
     void Run(Engine& engine);
 
 private:
-    struct Video;
-
-    void Handle(const SDL_Event& event, Engine& engine);
+    void HandleEvent(const SDL_Event& event, Engine& engine);
     void HandleWindowEvent(const SDL_Event& event, Engine& engine);
     void Present(Engine& engine);
     double FramePeriod(const Engine& engine) const;
     Vec2 ToPixels(int x, int y) const;
 
-    std::unique_ptr<Video> _video;
+    VideoSystem _video{VideoSystem::Output::Display};
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<Renderer> _renderer;
     std::optional<long> _shownRevision;

@@ -1,6 +1,7 @@
 #include "engine/text/rich_text.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/base/utf8.h"
 

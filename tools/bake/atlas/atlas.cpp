@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kLevelGroups = {"kit", "icons", "level", "fx", "gifts"};
 
+// Larger pictures of those groups head dialogs, and must not crowd the level's own off the first page.
+bool IsShownDuringPlay(const Atlas::Placement& placement) {
+    const Sprite& sprite = *placement.sprite;
+    return sprite.Group() == "level" || std::max(sprite.image.Width(), sprite.image.Height()) <= 256;
+}
+
 const Sprite& White() {
     static const Sprite white{"white", Image(8, 8, {255, 255, 255, 255})};
     return white;
@@ -51,6 +57,7 @@ Atlas::Atlas(std::span<const Sprite> sprites, double pixelsPerUnit) {
         (std::ranges::count(kLevelGroups, group) > 0 ? level : others[group]).push_back(std::move(placement));
     }
 
+    std::ranges::stable_partition(level, IsShownDuringPlay);
     PlaceOnNewPages(level);
     const std::size_t levelPages = _pages.size();
     for (const auto& [group, batch] : others) {
