@@ -54,7 +54,8 @@ std::vector<Vec2> CutOff(const std::vector<Vec2>& outline, Vec2 origin, Vec2 nor
 std::vector<Vec2> SweptPart(const Rect& rect, Vec2 centre, int half, float degrees, bool isClockwise) {
     const float turn = isClockwise ? -1 : 1;
     const float side = half == 0 ? 1 : -1;
-    const std::vector<Vec2> outline{rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
+    const std::vector<Vec2> outline{
+        rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
     const std::vector<Vec2> halfDisc = CutOff(outline, centre, {-turn * side, 0});
     if (degrees >= 180) return halfDisc;
     return CutOff(halfDisc, centre, Direction(90 + turn * (degrees - 90)) * side);
@@ -139,7 +140,8 @@ void Image::PaintPiece(Painter& painter, const TextureRegion& piece, const Rect&
     for (int half = 0; half < 2 && 2 * _fillAmount > half; ++half) {
         const float degrees = 360 * _fillAmount - 180.0f * half;
         std::vector<Painter::Corner> corners;
-        for (Vec2 point : SweptPart(part, whole.Center(), half, degrees, _fillMethod == FillMethod::Clockwise)) {
+        for (Vec2 point :
+             SweptPart(part, whole.Center(), half, degrees, _fillMethod == FillMethod::Clockwise)) {
             corners.push_back({point, UvAt(rect, piece.uv, point)});
         }
         if (corners.size() >= 3) painter.Polygon(piece.texture, corners, GetColor(), _blend);

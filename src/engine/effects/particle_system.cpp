@@ -98,14 +98,17 @@ void ParticleSystem::StepEmission(float seconds) {
 ParticleSystem::Particle ParticleSystem::NewParticle() {
     const Vec2 heading = Direction(_settings.direction + _settings.spread * (_random.Value() - 0.5f));
     const Vec2 outwards = _settings.spread >= 360 ? heading : Direction(_random.Range(0.0f, 360.0f));
-    const auto pickIndex = [this](const auto& list) { return _random.Range(0, static_cast<int>(list.size())); };
-    Particle particle{.velocity = heading * Pick(_settings.speed),
-                      .color = _settings.colors.empty() ? Color() : _settings.colors[pickIndex(_settings.colors)],
-                      .lifetime = std::max(Pick(_settings.lifetime), 0.001f),
-                      .size = Pick(_settings.size),
-                      .rotation = Pick(_settings.rotation),
-                      .spin = Pick(_settings.spin),
-                      .sprite = pickIndex(_settings.sprites)};
+    const auto pickIndex = [this](const auto& list) {
+        return _random.Range(0, static_cast<int>(list.size()));
+    };
+    Particle particle{
+        .velocity = heading * Pick(_settings.speed),
+        .color = _settings.colors.empty() ? Color() : _settings.colors[pickIndex(_settings.colors)],
+        .lifetime = std::max(Pick(_settings.lifetime), 0.001f),
+        .size = Pick(_settings.size),
+        .rotation = Pick(_settings.rotation),
+        .spin = Pick(_settings.spin),
+        .sprite = pickIndex(_settings.sprites)};
 
     if (_settings.shape == EmitterShape::Ring) {
         particle.position = outwards * _settings.radius;
@@ -127,7 +130,8 @@ void ParticleSystem::Paint(Painter& painter, const Rect& /*rect*/) {
     constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const Sprite plain;
     for (const Particle& particle : _particles) {
-        const Sprite& sprite = particle.sprite < std::ssize(_settings.sprites) ? _settings.sprites[particle.sprite] : plain;
+        const Sprite& sprite =
+            particle.sprite < std::ssize(_settings.sprites) ? _settings.sprites[particle.sprite] : plain;
         const TextureRegion region = sprite.Region(painter.PixelsPerUnit());
         const float life = particle.age / particle.lifetime;
         const float width = particle.size * Sample(_settings.sizeOverLife, life, 1.0f);

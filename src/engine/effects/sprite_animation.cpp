@@ -43,7 +43,8 @@ void SpriteAnimation::OnUpdate() {
 void SpriteAnimation::ShowFrame() {
     Image* image = GetNode().Get<Image>();
     if (!image || _frames.empty()) return;
-    image->SetSprite(_frames[std::clamp(static_cast<int>(_position), 0, static_cast<int>(_frames.size()) - 1)]);
+    image->SetSprite(
+        _frames[std::clamp(static_cast<int>(_position), 0, static_cast<int>(_frames.size()) - 1)]);
 }
 
 }  // namespace qv

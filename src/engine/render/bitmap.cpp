@@ -46,7 +46,8 @@ PixelSize ReadPictureSize(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) size = {ReadNumber(bytes, 16, 4), ReadNumber(bytes, 20, 4)};
     if (bytes.starts_with("\xFF\xD8")) size = ReadJpegSize(bytes);
     if (size.width <= 0 || size.height <= 0) throw std::runtime_error("not a PNG or JPEG picture");
-    if (std::max(size.width, size.height) > kLongestSide) throw std::runtime_error("the picture is too large");
+    if (std::max(size.width, size.height) > kLongestSide)
+        throw std::runtime_error("the picture is too large");
     return size;
 }
 
@@ -69,10 +70,10 @@ Bitmap DecodePicture(std::string_view bytes) {
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     StartCodecs();
     const auto [width, height] = bitmap.size;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.rgba.data()),
-                                                             width, height, 32, 4 * width,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.rgba.data()), width, height, 32,
+                                           4 * width, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
     }

@@ -35,7 +35,8 @@ std::vector<SDL_Vertex> ToWindowSpace(const Stage& stage) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+Renderer::Renderer(SDL_Window* window)
+    : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!_renderer) _renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) Fail("cannot start drawing");
 }

@@ -33,9 +33,10 @@ Vec2 DefaultSize() {
 
 SDL_Window* Open(const WindowOptions& options) {
     const Vec2 size = options.size ? *options.size : DefaultSize();
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     return window;
 }
@@ -46,18 +47,29 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     if (event.keysym.scancode == SDL_SCANCODE_GRAVE) return once(Key::Console);
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return once(Key::Back);
+        case SDLK_AC_BACK:
+            return once(Key::Back);
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return once(Key::Enter);
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return once(Key::Enter);
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -127,44 +139,52 @@ Vec2 Window::ToPixels(int x, int y) const {
 void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
     Input& input = engine.GetStage().GetInput();
     switch (event.type) {
-        case SDL_QUIT: return engine.Quit();
-        case SDL_WINDOWEVENT: return HandleWindowEvent(event, engine);
-        case SDL_MOUSEMOTION: return input.PointerMove(ToPixels(event.motion.x, event.motion.y));
+        case SDL_QUIT:
+            return engine.Quit();
+        case SDL_WINDOWEVENT:
+            return HandleWindowEvent(event, engine);
+        case SDL_MOUSEMOTION:
+            return input.PointerMove(ToPixels(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(ToPixels(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.PointerDown(ToPixels(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(ToPixels(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.PointerUp(ToPixels(event.button.x, event.button.y));
             return;
         case SDL_MOUSEWHEEL:
             return input.Wheel(ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
         case SDL_KEYDOWN:
             if (const auto key = KeyOf(event.key)) input.KeyDown(*key);
             return;
-        case SDL_TEXTINPUT: return input.TypeText(event.text.text);
+        case SDL_TEXTINPUT:
+            return input.TypeText(event.text.text);
         case SDL_RENDER_DEVICE_RESET:
             _renderer->ForgetTextures();
             return _shownRevision.reset();
-        default: return;
+        default:
+            return;
     }
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-            engine.GetStage().GetInput().CancelPointers();
             return engine.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             engine.SetPaused(false);
             return _shownRevision.reset();
-        case SDL_WINDOWEVENT_EXPOSED: return _shownRevision.reset();
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
+        case SDL_WINDOWEVENT_EXPOSED:
+            return _shownRevision.reset();
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return engine.SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            engine.GetStage().GetInput().CancelPointers();
             return engine.SetFocused(false);
-        default: return;
+        default:
+            return;
     }
 }
 

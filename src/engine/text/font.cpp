@@ -50,7 +50,8 @@ struct Font::Faces {
 };
 
 Font::Font(const std::filesystem::path& file) : _faces(std::make_unique<Faces>()) {
-    if (FT_Init_FreeType(&_faces->library) || FT_New_Face(_faces->library, file.c_str(), 0, &_faces->outlines)) {
+    if (FT_Init_FreeType(&_faces->library) ||
+        FT_New_Face(_faces->library, file.c_str(), 0, &_faces->outlines)) {
         throw std::runtime_error("cannot open the font " + file.string());
     }
     hb_blob_t* blob = hb_blob_create_from_file(file.c_str());

@@ -26,7 +26,8 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Key& key) {
     if (const auto known = _entries.find(key); known != _entries.end()) return known->second;
 
     Entry entry;
-    const auto [rect, alpha] = Font::Of(key.weight).Rasterise(key.glyph, key.pixelSize, key.shift, key.isSlanted);
+    const auto [rect, alpha] =
+        Font::Of(key.weight).Rasterise(key.glyph, key.pixelSize, key.shift, key.isSlanted);
     if (!rect.IsEmpty()) {
         const PixelRect place = Allocate(rect.width, rect.height);
         _texture->WriteMask(place, alpha);
@@ -44,7 +45,9 @@ PixelRect GlyphAtlas::Allocate(int width, int height) {
         return candidate.height == shelfHeight && candidate.usedWidth + width <= area.width;
     });
     if (shelf == _shelves.end()) {
-        const auto usedHeight = [this] { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; };
+        const auto usedHeight = [this] {
+            return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+        };
         if (usedHeight() + shelfHeight > area.height / 2) StartOver();
         shelf = _shelves.insert(_shelves.end(), {usedHeight(), shelfHeight, 0});
     }

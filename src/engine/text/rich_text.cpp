@@ -16,7 +16,8 @@ std::optional<Color> ParseColor(std::string_view text) {
     std::uint32_t value = 0;
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, static_cast<float>(value & 0xFF) / 255);
+    return text.size() == 7 ? Color::Hex(value)
+                            : Color::Hex(value >> 8, static_cast<float>(value & 0xFF) / 255);
 }
 
 class Parser {
@@ -25,8 +26,10 @@ public:
 
     RichText Parse(std::u32string_view text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const std::size_t end = text[i] == '<' && !_style.isLiteral ? text.find_first_of(U"<>", i + 1) : text.npos;
-            if (end != text.npos && text[end] == '>' && ReadTag(unicode::Encode(text.substr(i + 1, end - i - 1)))) {
+            const std::size_t end =
+                text[i] == '<' && !_style.isLiteral ? text.find_first_of(U"<>", i + 1) : text.npos;
+            if (end != text.npos && text[end] == '>' &&
+                ReadTag(unicode::Encode(text.substr(i + 1, end - i - 1)))) {
                 i = end;
                 _isSpanOpen = false;
             } else if (text[i] != '\r') {
@@ -47,7 +50,10 @@ private:
         }
         const bool isClosing = tag.starts_with('/');
         const std::string_view name = tag.substr(isClosing ? 1 : 0);
-        if (int* depth = name == "b" ? &_bold : name == "i" ? &_slanted : name == "u" ? &_underlined : nullptr) {
+        if (int* depth = name == "b"   ? &_bold
+                         : name == "i" ? &_slanted
+                         : name == "u" ? &_underlined
+                                       : nullptr) {
             *depth = std::max(0, *depth + (isClosing ? -1 : 1));
         } else if (tag == "/color") {
             if (!_colors.empty()) _colors.pop_back();

@@ -16,7 +16,8 @@ std::span<const TextLayout::Glyph> GlyphsOf(const TextLayout& layout, const Text
 }
 
 const TextLayout::Line& NearestLine(const TextLayout& layout, float y) {
-    return *std::ranges::min_element(layout.lines, {}, [&](const auto& line) { return std::abs(layout.MiddleOf(line) - y); });
+    return *std::ranges::min_element(layout.lines, {},
+                                     [&](const auto& line) { return std::abs(layout.MiddleOf(line) - y); });
 }
 
 }  // namespace
@@ -108,7 +109,8 @@ std::optional<std::string> Text::LinkAt(Vec2 point) const {
 Vec2 Text::CaretPosition(int index) const {
     const Rect rect = GetNode().LocalRect();
     const TextLayout& layout = LaidOut(rect.size);
-    const auto after = std::ranges::upper_bound(layout.lines, std::max(index, 0), {}, &TextLayout::Line::firstLetter);
+    const auto after =
+        std::ranges::upper_bound(layout.lines, std::max(index, 0), {}, &TextLayout::Line::firstLetter);
     const TextLayout::Line& line = *std::prev(after);
     const auto glyphs = GlyphsOf(layout, line);
     const auto next = std::ranges::lower_bound(glyphs, index, {}, &TextLayout::Glyph::letter);

@@ -99,16 +99,26 @@ void TextInput::OnTyped(const std::string& text) {
 void TextInput::OnKey(Key key) {
     if (!IsFocused() || !IsActiveAndEnabled()) return;
     switch (key) {
-        case Key::Backspace: return Replace(std::max(_caretIndex - 1, 0), _caretIndex, "");
-        case Key::Delete: return Replace(_caretIndex, std::min(_caretIndex + 1, Length()), "");
-        case Key::Left: return MoveCaret(_caretIndex - 1);
-        case Key::Right: return MoveCaret(_caretIndex + 1);
-        case Key::Up: return MoveCaretByLines(1);
-        case Key::Down: return MoveCaretByLines(-1);
-        case Key::Home: return MoveCaret(0);
-        case Key::End: return MoveCaret(Length());
-        case Key::Enter: return _options.isMultiline ? OnTyped("\n") : OnSubmit.Invoke(GetText());
-        default: return;
+        case Key::Backspace:
+            return Replace(std::max(_caretIndex - 1, 0), _caretIndex, "");
+        case Key::Delete:
+            return Replace(_caretIndex, std::min(_caretIndex + 1, Length()), "");
+        case Key::Left:
+            return MoveCaret(_caretIndex - 1);
+        case Key::Right:
+            return MoveCaret(_caretIndex + 1);
+        case Key::Up:
+            return MoveCaretByLines(1);
+        case Key::Down:
+            return MoveCaretByLines(-1);
+        case Key::Home:
+            return MoveCaret(0);
+        case Key::End:
+            return MoveCaret(Length());
+        case Key::Enter:
+            return _options.isMultiline ? OnTyped("\n") : OnSubmit.Invoke(GetText());
+        default:
+            return;
     }
 }
 
@@ -141,7 +151,8 @@ void TextInput::MoveCaretByLines(float lines) {
 void TextInput::Show() {
     _text->SetText(GetText());
     _placeholder->GetNode().SetActive(_letters.empty());
-    _caret->SetActive(IsFocused() && std::fmod(Time::Real() - _caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2);
+    _caret->SetActive(IsFocused() &&
+                      std::fmod(Time::Real() - _caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2);
 
     Node& text = _text->GetNode();
     const Vec2 caret = _text->CaretPosition(_caretIndex);

@@ -70,7 +70,9 @@ bool Fits(const std::vector<Row>& rows, const TextStyle& style, Vec2 box) {
 
 // The largest size that fits, going down from the full one in whole units.
 float FitSize(const ShapedText& text, const TextStyle& style, Vec2 box) {
-    const auto fitsAt = [&](float size) { return Fits(BreakRows(text, style, box.x / size), style, box / size); };
+    const auto fitsAt = [&](float size) {
+        return Fits(BreakRows(text, style, box.x / size), style, box / size);
+    };
     if (style.minSize <= 0 || style.minSize >= style.size || fitsAt(style.size)) return style.size;
     float fitting = style.minSize, tooLarge = style.size;
     while (true) {
@@ -86,7 +88,8 @@ ShapedText::Glyph CutShort(const ShapedText& text, Row& row, float width) {
     const FontWeight weight = text.rich.spans[last.span].weight;
     ShapedText::Glyph ellipsis{Font::Of(weight).Shape(U"…").front(), last.span};
     ellipsis.letter = last.letter;
-    while (row.end > row.first && (row.width + ellipsis.advance > width || LetterOf(text, row.end - 1) == ' ')) {
+    while (row.end > row.first &&
+           (row.width + ellipsis.advance > width || LetterOf(text, row.end - 1) == ' ')) {
         row.width -= text.glyphs[--row.end].advance;
     }
     row.width += ellipsis.advance;
@@ -109,7 +112,8 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style) : rich(Ric
         const Sprite& sprite = sprites.emplace_back(span.sprite ? Sprite::Named(*span.sprite) : Sprite());
         if (span.sprite) {
             const float aspect = sprite ? sprite.Size().x / sprite.Size().y : 1;
-            glyphs.push_back({{.id = kSpriteGlyph, .letter = span.start, .advance = kSpriteHeight * aspect}, index});
+            glyphs.push_back(
+                {{.id = kSpriteGlyph, .letter = span.start, .advance = kSpriteHeight * aspect}, index});
             continue;
         }
         const auto letters = std::u32string_view(rich.letters).substr(span.start, span.length);
@@ -133,7 +137,8 @@ TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, Vec2 box)
     if (dropsRows) rows.resize(static_cast<std::size_t>(room));
 
     const auto letterAt = [&](int glyph) {
-        return glyph < std::ssize(text.glyphs) ? text.glyphs[glyph].letter : static_cast<int>(text.rich.letters.size());
+        return glyph < std::ssize(text.glyphs) ? text.glyphs[glyph].letter
+                                               : static_cast<int>(text.rich.letters.size());
     };
     const float alignment = static_cast<float>(style.align) / 2;
     float baseline = FirstBaseline(*this, style.verticalAlign, rows.size(), box.y);
@@ -147,11 +152,13 @@ TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, Vec2 box)
         float x = left;
         const auto place = [&](const ShapedText::Glyph& glyph) {
             const Vec2 pen = Vec2{x, baseline} + glyph.offset * fontSize;
-            x += glyphs.emplace_back(Glyph{glyph.id, glyph.letter, glyph.span, pen, glyph.advance * fontSize}).advance;
+            x += glyphs.emplace_back(Glyph{glyph.id, glyph.letter, glyph.span, pen, glyph.advance * fontSize})
+                     .advance;
         };
         for (int i = row.first; i < row.end; ++i) place(text.glyphs[i]);
         if (ellipsis) place(*ellipsis);
-        lines.push_back({letterAt(row.first), letterAt(row.end), firstGlyph, static_cast<int>(glyphs.size()), baseline, left, x});
+        lines.push_back({letterAt(row.first), letterAt(row.end), firstGlyph, static_cast<int>(glyphs.size()),
+                         baseline, left, x});
         baseline -= lineHeight;
     }
 }

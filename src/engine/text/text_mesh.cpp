@@ -30,7 +30,8 @@ float RoundTo(float value, float stepsPerUnit) {
 // The nearest point of local space that is a corner of a window pixel, for an upright, unscaled node.
 Vec2 SnapToWindow(const Painter& painter, Vec2 point) {
     const float density = painter.PixelsPerUnit();
-    const Vec2 pixel = painter.ToCanvas().Point(point) * density + Engine::Current().GetStage().WindowSize() / 2;
+    const Vec2 pixel =
+        painter.ToCanvas().Point(point) * density + Engine::Current().GetStage().WindowSize() / 2;
     return point + (Vec2{std::round(pixel.x), std::round(pixel.y)} - pixel) / density;
 }
 
@@ -55,11 +56,13 @@ void TextMesh::Build(const ShapedText& text, const TextLayout& layout, const Res
     _builtFor = resolution;
     _quads.clear();
     _spriteQuads.clear();
-    const float density = resolution.isSnapped ? resolution.pixelsPerUnit : resolution.pixelSize / layout.fontSize;
+    const float density =
+        resolution.isSnapped ? resolution.pixelsPerUnit : resolution.pixelSize / layout.fontSize;
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         if (glyph.id == ShapedText::kSpriteGlyph) {
             const Vec2 size{glyph.advance, ShapedText::kSpriteHeight * layout.fontSize};
-            _spriteQuads.push_back({{glyph.pen + Vec2{0, (layout.capHeight - size.y) / 2}, size}, {}, glyph.span});
+            _spriteQuads.push_back(
+                {{glyph.pen + Vec2{0, (layout.capHeight - size.y) / 2}, size}, {}, glyph.span});
             continue;
         }
         Vec2 pen = glyph.pen * density;
@@ -73,7 +76,8 @@ void TextMesh::Build(const ShapedText& text, const TextLayout& layout, const Res
         const RichText::Span& span = text.rich.spans[glyph.span];
         const auto [pixels, uv] =
             AppLocal<GlyphAtlas>().Find({span.weight, span.isSlanted, glyph.id, resolution.pixelSize, shift});
-        if (!pixels.IsEmpty()) _quads.push_back({{(pen + pixels.min) / density, pixels.size / density}, uv, glyph.span});
+        if (!pixels.IsEmpty())
+            _quads.push_back({{(pen + pixels.min) / density, pixels.size / density}, uv, glyph.span});
     }
     AddUnderlines(text, layout, resolution);
 }
@@ -98,18 +102,22 @@ void TextMesh::Paint(Painter& painter, const ShapedText& text, const TextLayout&
     const Vec2 origin = resolution.isSnapped ? SnapToWindow(painter, topLeft) : topLeft;
 
     if (shadow.color.a > 0) {
-        const Vec2 offset = origin + Vec2{RoundTo(shadow.offset.x, density), RoundTo(shadow.offset.y, density)};
+        const Vec2 offset =
+            origin + Vec2{RoundTo(shadow.offset.x, density), RoundTo(shadow.offset.y, density)};
         const Color shade = shadow.color.WithAlpha(shadow.color.a * color.a);
-        for (const auto& [rect, uv, span] : _quads) painter.Quad(texture, {rect.min + offset, rect.size}, uv, shade);
+        for (const auto& [rect, uv, span] : _quads)
+            painter.Quad(texture, {rect.min + offset, rect.size}, uv, shade);
     }
     for (const auto& [rect, uv, span] : _quads) {
         const auto& own = text.rich.spans[span].color;
-        painter.Quad(texture, {rect.min + origin, rect.size}, uv, own ? own->WithAlpha(own->a * color.a) : color);
+        painter.Quad(texture, {rect.min + origin, rect.size}, uv,
+                     own ? own->WithAlpha(own->a * color.a) : color);
     }
     for (const Quad& quad : _spriteQuads) {
         const TextureRegion region = text.sprites[quad.span].Region(density);
         const Color tint = text.rich.spans[quad.span].color.value_or(Color::White());
-        painter.Quad(region.texture, {quad.rect.min + origin, quad.rect.size}, region.uv, tint.WithAlpha(tint.a * color.a));
+        painter.Quad(region.texture, {quad.rect.min + origin, quad.rect.size}, region.uv,
+                     tint.WithAlpha(tint.a * color.a));
     }
 }
 
