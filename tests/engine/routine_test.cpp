@@ -13,6 +13,10 @@ struct Actor : Component {
         co_await WaitSeconds(10);
         *page += "woke " + GetNode().Name();
     }
+    Routine NapGuarded(std::string* page) {
+        const std::shared_ptr<void> guard(nullptr, [this, page](void*) { *page += GetNode().Name(); });
+        co_await WaitSeconds(10);
+    }
     Task<int> Answer() {
         co_await WaitSeconds(10);
         co_return 42;
@@ -58,6 +62,7 @@ protected:
         co_await WaitUntil([] { return true; });
         page += " in vain";
     }
+    Routine NestGuarded(Actor* actor) { co_await actor->NapGuarded(&page); }
     Routine WaitReal() { co_await WaitRealSeconds(5); }
 
     std::string page;
@@ -118,6 +123,15 @@ TEST_F(RoutineTest, TheCallerGoesOnWhenTheObjectOfANestedRoutineDies) {
     actor.GetNode().Destroy();
     RunFrames();
     EXPECT_EQ(page, "()the object that was to give a result has been destroyed");
+}
+
+TEST_F(RoutineTest, LocalsOfAnAbandonedRoutineGoBeforeItsNodeIsFreed) {
+    Actor& actor = AddActor();
+    StartRoutineOn(*this, actor.NapGuarded(&page));
+    StartRoutineOn(*this, NestGuarded(&actor));
+    actor.GetNode().DestroyAfter(0);
+    RunFrames();
+    EXPECT_EQ(page, "actoractor");
 }
 
 TEST_F(RoutineTest, WorkersHandBackResultsAndErrorsUnlessTheOwnerIsGone) {

@@ -21,6 +21,13 @@ void SkipDeadSubjects(Fiber& fiber) {
     if (!fiber.leaf) fiber.isStopped = true;
 }
 
+bool HasDeadSubject(const Fiber& fiber) {
+    for (const PromiseBase* routine = fiber.leaf; routine; routine = routine->caller) {
+        if (!routine->subject.IsAlive()) return true;
+    }
+    return false;
+}
+
 void RunUntilWait(Fiber& fiber) {
     while (!fiber.IsOver()) {
         SkipDeadSubjects(fiber);
@@ -79,7 +86,17 @@ void RoutineScheduler::Step() {
     for (std::size_t i = 0, count = _fibers.size(); i < count; ++i) Advance(*_fibers[i]);
 }
 
+// An abandoned routine is freed by its caller going on, which may in turn destroy more objects.
+void RoutineScheduler::ResumeCallersOfAbandoned() {
+    const auto isDue = [](const auto& fiber) { return !fiber->IsOver() && HasDeadSubject(*fiber); };
+    for (auto due = std::ranges::find_if(_fibers, isDue); due != _fibers.end();
+         due = std::ranges::find_if(_fibers, isDue)) {
+        Advance(**due);
+    }
+}
+
 void RoutineScheduler::Sweep() {
+    ResumeCallersOfAbandoned();
     std::vector<std::shared_ptr<Fiber>> ended;
     std::erase_if(_fibers, [&ended](const auto& fiber) {
         if (fiber->IsOver()) ended.push_back(fiber);

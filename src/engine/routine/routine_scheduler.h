@@ -23,6 +23,8 @@ public:
     int Count() const;
 
 private:
+    void ResumeCallersOfAbandoned();
+
     std::vector<std::shared_ptr<detail::Fiber>> _fibers;
 };
 
