@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/archive.h"
-#include "core/util/saturating.h"
+#include "core/util/math_util.h"
 
 namespace qv {
 
@@ -11,8 +11,8 @@ struct Happiness {
     int points = 0;       // earned in the level
     QV_FIELDS(startPoints, points)
 
-    int Total() const { return SaturatingAdd(startPoints, points); }
-    void Increase(int value) { points = SaturatingAdd(points, value); }
+    int Total() const { return MathUtil::SaturatingAdd(startPoints, points); }
+    void Increase(int value) { points = MathUtil::SaturatingAdd(points, value); }
 };
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "core/hints/hint.h"
 
+#include <algorithm>
+
 namespace qv {
 
 const HintData* FindHintData(const std::vector<HintData>& rows, HintType type) {

@@ -2,7 +2,7 @@
 
 #include "core/hints/hint_type.h"
 #include "core/records/archive.h"
-#include "core/util/saturating.h"
+#include "core/util/math_util.h"
 
 namespace qv {
 
@@ -12,7 +12,7 @@ struct HintModel {
     int amount = 0;
     QV_FIELDS(type, amount)
 
-    void Collect(int count) { amount = SaturatingAdd(amount, count); }
+    void Collect(int count) { amount = MathUtil::SaturatingAdd(amount, count); }
     void Use() { amount = amount > 0 ? amount - 1 : 0; }
 };
 using Hint = HintModel;
