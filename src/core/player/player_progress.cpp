@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/util/saturating.h"
+#include "core/util/math_util.h"
 
 namespace qv {
 
@@ -16,7 +16,7 @@ LocalizedProgress& EntryOf(std::vector<LocalizedProgress>& entries, SystemLangua
 }  // namespace
 
 void LocalizedProgressModel::StartTask(int chapterId, const Crossword& crossword) {
-    tasksCount = SaturatingAdd(tasksCount, 1);
+    tasksCount = MathUtil::SaturatingAdd(tasksCount, 1);
     FixTask(chapterId, crossword);
 }
 
@@ -26,7 +26,8 @@ void LocalizedProgressModel::FixTask(int chapterId, const Crossword& crossword) 
 
 int PlayerProgressModel::GetTasksCountSum() const {
     int sum = 0;
-    for (const LocalizedProgress& entry : localizedProgress) sum = SaturatingAdd(sum, entry.tasksCount);
+    for (const LocalizedProgress& entry : localizedProgress)
+        sum = MathUtil::SaturatingAdd(sum, entry.tasksCount);
     return sum;
 }
 
