@@ -19,6 +19,11 @@ void Write(SDL_Texture* target, int x, int y, const Bitmap& bitmap) {
     SDL_UpdateTexture(target, &rect, bitmap.rgba.data(), 4 * rect.w);
 }
 
+// The software renderer cuts fractions off, so 99.9999 has to become 100 first.
+float Tidy(float pixels) {
+    return std::rint(pixels * 256) / 256;
+}
+
 std::vector<SDL_Vertex> ToWindowSpace(const Stage& stage) {
     const Vec2 middle = stage.WindowSize() / 2;
     const float scale = stage.PixelsPerUnit();
@@ -26,7 +31,7 @@ std::vector<SDL_Vertex> ToWindowSpace(const Stage& stage) {
     vertices.reserve(stage.GetDrawList().vertices.size());
     for (const Vertex& v : stage.GetDrawList().vertices) {
         // SDL refuses a whole call over one texture point that rounding has pushed outside.
-        vertices.push_back({{middle.x + v.position.x * scale, middle.y - v.position.y * scale},
+        vertices.push_back({{Tidy(middle.x + v.position.x * scale), Tidy(middle.y - v.position.y * scale)},
                             {v.r, v.g, v.b, v.a},
                             {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
     }

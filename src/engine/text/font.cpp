@@ -18,6 +18,9 @@ constexpr std::array<const char*, 3> kFontFiles = {"medium.ttf", "bold.ttf", "ex
 constexpr int kUnitsPerEm = 4096;
 constexpr FT_Matrix kSlant{.xx = 0x10000, .xy = 0x3400, .yx = 0, .yy = 0x10000};
 
+// In ems: a slanted letter leans about its middle, not into its neighbour.
+constexpr float kSlantSetBack = 0.06f;
+
 struct FontSet {
     std::array<std::unique_ptr<Font>, kFontFiles.size()> byWeight;
 };
@@ -109,7 +112,10 @@ Font::Raster Font::Rasterise(int glyph, float pixelSize, float shift, bool isSla
     // Light hinting sharpens level strokes and leaves the widths alone.
     if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) return {};
     FT_GlyphSlot slot = face->glyph;
-    if (isSlanted) FT_Outline_Transform(&slot->outline, &kSlant);
+    if (isSlanted) {
+        FT_Outline_Transform(&slot->outline, &kSlant);
+        shift -= pixelSize * kSlantSetBack;
+    }
     FT_Outline_Translate(&slot->outline, std::lround(shift * 64), 0);
     if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
 

@@ -35,6 +35,11 @@ Vec2 SnapToWindow(const Painter& painter, Vec2 point) {
     return point + (Vec2{std::round(pixel.x), std::round(pixel.y)} - pixel) / density;
 }
 
+// Quads are kept relative to the start of the first line, so that its place is rounded only once.
+Vec2 StartOf(const TextLayout& layout) {
+    return {layout.lines.front().left, layout.lines.front().baseline};
+}
+
 }  // namespace
 
 TextMesh::Resolution TextMesh::ResolutionFor(const Painter& painter, float fontSize) {
@@ -59,13 +64,14 @@ void TextMesh::Build(const ShapedText& text, const TextLayout& layout, const Res
     const float density =
         resolution.isSnapped ? resolution.pixelsPerUnit : resolution.pixelSize / layout.fontSize;
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        const Vec2 place = glyph.pen - StartOf(layout);
         if (glyph.id == ShapedText::kSpriteGlyph) {
             const Vec2 size{glyph.advance, ShapedText::kSpriteHeight * layout.fontSize};
             _spriteQuads.push_back(
-                {{glyph.pen + Vec2{0, (layout.capHeight - size.y) / 2}, size}, {}, glyph.span});
+                {{place + Vec2{0, (layout.capHeight - size.y) / 2}, size}, {}, glyph.span});
             continue;
         }
-        Vec2 pen = glyph.pen * density;
+        Vec2 pen = place * density;
         float shift = 0;
         if (resolution.isSnapped) {
             const float shifts = resolution.pixelSize < kSmallPixelSize ? kShiftsPerPixel : 1;
@@ -87,7 +93,8 @@ void TextMesh::AddUnderlines(const ShapedText& text, const TextLayout& layout, c
     const float width = std::max(RoundTo(kUnderlineWidth * layout.fontSize, density), 1 / density);
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         if (!text.rich.spans[glyph.span].isUnderlined) continue;
-        const Vec2 start{glyph.pen.x, RoundTo(glyph.pen.y - kUnderlineDepth * layout.fontSize, density)};
+        const Vec2 place = glyph.pen - StartOf(layout);
+        const Vec2 start{place.x, RoundTo(place.y - kUnderlineDepth * layout.fontSize, density)};
         // The plain sprite is on the same page as the glyphs.
         _quads.push_back({{start, {glyph.advance, width}}, Sprite().Region(density).uv, glyph.span});
     }
@@ -99,7 +106,8 @@ void TextMesh::Paint(Painter& painter, const ShapedText& text, const TextLayout&
     const auto& texture = AppLocal<GlyphAtlas>().UseTexture(density);
     const Resolution resolution = ResolutionFor(painter, layout.fontSize);
     if (_builtFor != resolution) Build(text, layout, resolution);
-    const Vec2 origin = resolution.isSnapped ? SnapToWindow(painter, topLeft) : topLeft;
+    const Vec2 start = topLeft + StartOf(layout);
+    const Vec2 origin = resolution.isSnapped ? SnapToWindow(painter, start) : start;
 
     if (shadow.color.a > 0) {
         const Vec2 offset =
