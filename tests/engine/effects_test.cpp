@@ -52,8 +52,13 @@ TEST_F(EffectsTest, APrewarmedLoopStartsFullAndRunsUntilStopped) {
 TEST_F(EffectsTest, ParticlesFlyWithTheirNodeOnlyInLocalSpace) {
     for (const bool isInCanvasSpace : {false, true}) {
         Node& node = AddNode();
-        node.Add<ParticleSystem>(ParticleSettings{.lifetime = 2, .speed = 100, .direction = 0, .spread = 0,
-                                                  .gravity = {0, -200}, .isInCanvasSpace = isInCanvasSpace}).Emit(1);
+        node.Add<ParticleSystem>(ParticleSettings{.lifetime = 2,
+                                                  .speed = 100,
+                                                  .direction = 0,
+                                                  .spread = 0,
+                                                  .gravity = {0, -200},
+                                                  .isInCanvasSpace = isInCanvasSpace})
+            .Emit(1);
         node.SetPosition({300, 0});
         RunSeconds(1);
         EXPECT_LT(Distance(MiddleOfDrawing(), {isInCanvasSpace ? 100.0f : 400.0f, -100}), 3);
@@ -66,7 +71,9 @@ TEST_F(EffectsTest, SpriteAnimationLoopsOrRestsOnItsLastFrame) {
         Node& node = AddNode();
         const Image& image = node.Add<Image>();
         int completions = 0;
-        node.Add<SpriteAnimation>(SpriteAnimation::Frames("butterfly/0_"), 10, loops).OnComplete.Add([&] { ++completions; });
+        node.Add<SpriteAnimation>(SpriteAnimation::Frames("butterfly/0_"), 10, loops).OnComplete.Add([&] {
+            ++completions;
+        });
         EXPECT_EQ(image.GetSprite().Name(), "butterfly/0_0");
         RunSeconds(0.85);
         EXPECT_EQ(image.GetSprite().Name(), loops ? "butterfly/0_2" : "butterfly/0_5");

@@ -3,11 +3,11 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/stage.h"
+#include "engine/loop/app_local.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/text/glyph_atlas.h"
-#include "engine/loop/app_local.h"
 #include "engine/text/text.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -55,7 +55,8 @@ protected:
 
     std::uint32_t At(Vec2 point) {
         const Vec2 pixel = engine->GetStage().ToWindow(point);
-        const auto* rgba = &shot.rgba.at(4uL * (static_cast<int>(pixel.y) * shot.size.width + static_cast<int>(pixel.x)));
+        const auto* rgba =
+            &shot.rgba.at(4uL * (static_cast<int>(pixel.y) * shot.size.width + static_cast<int>(pixel.x)));
         return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
     }
 
@@ -99,7 +100,10 @@ TEST_P(RenderTest, ImagesAreFlippedFittedAndFilled) {
         {"flip x", [](Image& image) { image.SetFlipX(true); }, {kGreen, kRed, kWhite, kBlue}},
         {"flip y", [](Image& image) { image.SetFlipY(true); }, {kBlue, kWhite, kRed, kGreen}},
         {"contain", [](Image& image) { image.SetFit(ImageFit::Contain); }, {}, {120, 60}},
-        {"cover", [](Image& image) { image.SetFit(ImageFit::Cover); }, {kRed, kGreen, kBlue, kWhite}, {190, 90}},
+        {"cover",
+         [](Image& image) { image.SetFit(ImageFit::Cover); },
+         {kRed, kGreen, kBlue, kWhite},
+         {190, 90}},
         {"cover crops", [](Image& image) { image.SetFit(ImageFit::Cover); }, {}, {60, 110}},
         {"outset", [](Image& image) { image.SetOutset(4); }, {kRed, kGreen, kBlue, kWhite}, {250, 125}},
         {"from left", filled(FillMethod::FromLeft, 0.5f), {kRed, kBlack, kBlue, kBlack}},
@@ -159,7 +163,8 @@ TEST_P(RenderTest, LoadsPicturesAndNamesWhatIsMissingOrBroken) {
     image.SetSprite("kit/unicorn");
     Shoot();
     EXPECT_EQ(At({}), kWhite);
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("cut short"), HasSubstr("a web page"), HasSubstr("kit/unicorn")));
+    EXPECT_THAT(errors.Take(),
+                ElementsAre(HasSubstr("cut short"), HasSubstr("a web page"), HasSubstr("kit/unicorn")));
 }
 
 TEST_P(RenderTest, CapitalsAreCentredAtAnyDensityAndShareTheCellsDrawCall) {

@@ -12,7 +12,9 @@ using testing::ElementsAre;
 
 class TextTest : public test::EngineTest {
 protected:
-    Node& AddNode(Vec2 size) { return engine->Scene().Root().AddChild("node").Place(anchor::kCenter, {}, size); }
+    Node& AddNode(Vec2 size) {
+        return engine->Scene().Root().AddChild("node").Place(anchor::kCenter, {}, size);
+    }
 
     void Tap(Vec2 point) {
         CurrentInput().PointerDown(engine->GetStage().ToWindow(point));
@@ -40,7 +42,8 @@ TEST_F(TextTest, ReadsKnownTagsAndShowsTheRest) {
     }
     RunFrames();
 
-    const RichText nested = RichText::Parse("<color=#FF0000>a<color=#0000FF80><b>b</b></color>c</color>d", {});
+    const RichText nested =
+        RichText::Parse("<color=#FF0000>a<color=#0000FF80><b>b</b></color>c</color>d", {});
     ASSERT_EQ(nested.spans.size(), 4u);
     EXPECT_EQ(nested.spans[1].color, Color::Hex(0x0000FF, 128.0f / 255));
     EXPECT_EQ(nested.spans[1].weight, FontWeight::ExtraBold);
@@ -100,7 +103,9 @@ TEST_F(TextTest, EllipsisKeepsTheTextInsideItsBox) {
 TEST_F(TextTest, FindsLinksUnderAPoint) {
     Node& node = AddNode({900, 400}).SetAnchoredPosition({50, 300}).SetScale(0.5f);
     Text& text = node.Add<Text>("See <link=terms>terms</link>\nand <link=privacy>privacy</link>");
-    const auto linkBefore = [&](int letter) { return text.LinkAt(node.ToCanvas().Point(text.CaretPosition(letter))); };
+    const auto linkBefore = [&](int letter) {
+        return text.LinkAt(node.ToCanvas().Point(text.CaretPosition(letter)));
+    };
     EXPECT_EQ(linkBefore(1), std::nullopt);
     EXPECT_EQ(linkBefore(6), "terms");
     EXPECT_EQ(linkBefore(16), "privacy");

@@ -61,10 +61,11 @@ void DrawListPainter::Quad(const std::shared_ptr<Texture>& texture, const Rect& 
     const Vec2 origin = _view.toCanvas.Point(rect.min);
     const Vec2 across = _view.toCanvas.xAxis * rect.size.x;
     const Vec2 up = _view.toCanvas.yAxis * rect.size.y;
-    const std::array<Corner, 4> corners{{{origin, {uv.min.x, uv.Max().y}},
+    // From the top left: only then does the software renderer see a rectangle, which it copies exactly.
+    const std::array<Corner, 4> corners{{{origin + up, uv.min},
+                                         {origin, {uv.min.x, uv.Max().y}},
                                          {origin + across, uv.Max()},
-                                         {origin + across + up, {uv.Max().x, uv.min.y}},
-                                         {origin + up, uv.min}}};
+                                         {origin + across + up, {uv.Max().x, uv.min.y}}}};
     Draw(texture, corners, color, blend);
 }
 

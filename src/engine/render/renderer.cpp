@@ -14,24 +14,26 @@ namespace {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Write(SDL_Texture* target, int x, int y, const Bitmap& bitmap) {
     const SDL_Rect rect{x, y, bitmap.size.width, bitmap.size.height};
     SDL_UpdateTexture(target, &rect, bitmap.rgba.data(), 4 * rect.w);
 }
 
-// The software renderer cuts fractions off, so 99.9999 has to become 100 first.
-float Tidy(float pixels) {
-    return std::rint(pixels * 256) / 256;
-}
-
-std::vector<SDL_Vertex> ToWindowSpace(const Stage& stage) {
+std::vector<SDL_Vertex> ToWindowSpace(const Stage& stage, bool isSoftware) {
+    // The software renderer cuts fractions off, which would open seams between slices.
+    const auto place = [isSoftware](float pixels) { return isSoftware ? std::rint(pixels) : pixels; };
     const Vec2 middle = stage.WindowSize() / 2;
     const float scale = stage.PixelsPerUnit();
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(stage.GetDrawList().vertices.size());
     for (const Vertex& v : stage.GetDrawList().vertices) {
         // SDL refuses a whole call over one texture point that rounding has pushed outside.
-        vertices.push_back({{Tidy(middle.x + v.position.x * scale), Tidy(middle.y - v.position.y * scale)},
+        vertices.push_back({{place(middle.x + v.position.x * scale), place(middle.y - v.position.y * scale)},
                             {v.r, v.g, v.b, v.a},
                             {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
     }
@@ -91,7 +93,7 @@ void Renderer::Draw(const Stage& stage) {
     SDL_RenderClear(_renderer);
 
     const DrawList& list = stage.GetDrawList();
-    const std::vector<SDL_Vertex> vertices = ToWindowSpace(stage);
+    const std::vector<SDL_Vertex> vertices = ToWindowSpace(stage, IsSoftware(_renderer));
     for (const auto& batch : list.batches) {
         SDL_Texture* texture = batch.texture ? Uploaded(batch.texture) : nullptr;
         const auto blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

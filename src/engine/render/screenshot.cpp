@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/loop/app_local.h"
 #include "engine/loop/engine.h"
 #include "engine/render/renderer.h"
@@ -27,6 +31,10 @@ struct Offscreen {
 }  // namespace
 
 Bitmap TakeScreenshot() {
+#if __has_feature(address_sanitizer)
+    // The OpenGL driver is unloaded without freeing its tables, and a suppression cannot name it then.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     return AppLocal<Offscreen>().renderer.Capture(Engine::Current().GetStage());
 }
 

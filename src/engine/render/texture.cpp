@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <SDL_thread.h>
+
 #include <fstream>
 
 #include "engine/base/log.h"
@@ -74,7 +76,10 @@ bool Texture::Prepare() {
     if (!_decoding.valid()) {
         const auto task = std::make_shared<std::packaged_task<Bitmap()>>(_source);
         _decoding = task->get_future();
-        Engine::Current().GetWorkers().Run([task] { (*task)(); });
+        Engine::Current().GetWorkers().Run([task] {
+            (*task)();
+            SDL_TLSCleanup();  // SDL frees its error text only for threads that it started
+        });
     }
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
