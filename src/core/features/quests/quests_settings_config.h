@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/config/base_config.h"
+
+namespace qv {
+
+struct QuestsSettingsModel {
+    bool isEnable = false;
+    int levelRequired = 0;
+    QV_FIELDS(isEnable, levelRequired)
+};
+using QuestsSettings = QuestsSettingsModel;
+
+struct QuestsSettingsConfig : SettingsConfig<QuestsSettingsModel> {
+    QuestsSettingsConfig() : SettingsConfig("quests_setup") {}
+};
+
+}  // namespace qv
