@@ -17,7 +17,7 @@ public:
         bool isRunning = false;
     };
 
-    explicit Loop(bool isOneAtATime) : _isOneAtATime(isOneAtATime) {
+    explicit Loop(bool isRepeatable) : _isRepeatable(isRepeatable) {
         [[maybe_unused]] static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
         _multi = curl_multi_init();
         if (!_multi) throw std::runtime_error("the HTTP client cannot start");
@@ -42,8 +42,10 @@ public:
 private:
     void Run(const std::stop_token& stop) {
         constexpr int kLongestSleepMillis = 60'000;
-        while (!stop.stop_requested()) {
+        while (true) {
+            const bool isStopping = stop.stop_requested();
             TakeOrders();
+            if (isStopping && (_jobs.empty() || !_isRepeatable)) return;
             StartJobs();
             int running = 0;
             curl_multi_perform(_multi, &running);
@@ -69,7 +71,7 @@ private:
     void StartJobs() {
         for (auto& [id, job] : _jobs) {
             if (!std::exchange(job.isRunning, true)) curl_multi_add_handle(_multi, job.transfer->Handle());
-            if (_isOneAtATime) return;
+            if (_isRepeatable) return;
         }
     }
 
@@ -93,7 +95,7 @@ private:
         _jobs.erase(job);
     }
 
-    const bool _isOneAtATime;
+    const bool _isRepeatable;
     CURLM* _multi = nullptr;
     std::mutex _mutex;
     std::vector<std::pair<long, Job>> _orders;
@@ -101,7 +103,7 @@ private:
     std::jthread _thread;
 };
 
-HttpTransport::HttpTransport(bool isOneAtATime) : _loop(std::make_unique<Loop>(isOneAtATime)) {}
+HttpTransport::HttpTransport(bool isRepeatable) : _loop(std::make_unique<Loop>(isRepeatable)) {}
 
 HttpTransport::~HttpTransport() = default;
 

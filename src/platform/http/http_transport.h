@@ -7,11 +7,12 @@
 
 namespace qv {
 
-// The thread on which requests run. Destroying it abandons those that have not ended.
+// The thread on which requests run.
 class HttpTransport {
 public:
-    // One at a time, a server hears requests in the order in which they were started.
-    explicit HttpTransport(bool isOneAtATime);
+    // A repeatable one runs requests one at a time and finishes them all before it is destroyed, so
+    // that what a server hears, and in what order, is never left to chance.
+    explicit HttpTransport(bool isRepeatable);
     ~HttpTransport();
 
     // `onDone` runs on that thread, unless the request is aborted.
