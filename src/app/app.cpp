@@ -1,0 +1,76 @@
+#include "app/app.h"
+
+#include <nlohmann/json.hpp>
+
+#include "backend/server.h"
+#include "engine/scene/scene_tree.h"
+#include "platform/data_files.h"
+#include "platform/platform.h"
+#include "platform/remote_config_file.h"
+#include "platform/resources.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kFirstScene = "Bootstrap";
+
+std::unique_ptr<backend::Server> StartServer(const AppOptions& options, const Clock& clock) {
+    const auto net = nlohmann::json::parse(Resources(options.assetFolder).Read("config/net.json"));
+    backend::ServerOptions server{
+        .dataFolder = options.dataFolder / "server",
+        .contentFolder = options.assetFolder / "bundles",
+        .apiKeys = {net.value("devApiKey", ""), net.value("prodApiKey", "")},
+        .clock = [&clock] { return clock.UnixMillis(); },
+        .hasRivals = options.hasRivals,
+        .seed = options.seed,
+    };
+    if (options.hasQuickPasswords) server.scryptCost = 1;
+    return std::make_unique<backend::Server>(std::move(server));
+}
+
+}  // namespace
+
+void App::Check(const AppOptions& options) {
+    std::error_code ignored;
+    if (!is_directory(options.assetFolder / "fonts", ignored)) {
+        throw std::runtime_error("the game's assets are missing from " + options.assetFolder.string());
+    }
+    ReadRemoteConfigFile(options.remoteConfigFile);
+    const DataFiles trial(options.dataFolder);
+}
+
+App::App(AppOptions options, AppHost host, const Clock& clock) : _options(std::move(options)) {
+    Check(_options);
+    if (_options.serverUrl.empty()) _server = StartServer(_options, clock);
+
+    const bool isDriven = host == AppHost::Driver;
+    _engine = std::make_unique<Engine>(EngineOptions{
+        .clock = &clock,
+        .seed = _options.seed,
+        .isRepeatable = isDriven,
+        .hasAudioDevice = !isDriven,
+        .windowSize = _options.windowSize.value_or(EngineOptions{}.windowSize),
+        .assetFolder = _options.assetFolder,
+    });
+    _platform = std::make_unique<Platform>(PlatformOptions{
+        .dataFolder = _options.dataFolder,
+        .language = _options.language,
+        .kind = _options.platform,
+        .isTestMode = _options.isTestMode,
+        .serverUrl = _server ? _server->Url() : _options.serverUrl,
+        .remoteConfigFile = _options.remoteConfigFile,
+        .hasWindow = !isDriven,
+        .keepsJournal = isDriven,
+    });
+}
+
+App::~App() = default;
+
+void App::Start() {
+    _isStarted = true;
+    _options.registerScenes(_engine->Scene());
+    _engine->Scene().Load(kFirstScene);
+}
+
+}  // namespace qv

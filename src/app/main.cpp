@@ -1,0 +1,29 @@
+#include <random>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "engine/render/window.h"
+
+namespace {
+
+using namespace qv;
+
+int Play(CommandLine line) {
+    AppOptions& options = line.options;
+    App::Check(options);
+    Window window({.title = "Quillvane", .size = options.windowSize, .icon = options.assetFolder / "pictures/app_icon.png"});
+    options.windowSize = window.Size();
+    options.seed = std::random_device()();
+
+    const SystemClock clock;
+    App app(options, AppHost::Window, clock);
+    app.Start();
+    window.Run(app.GetEngine());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram({.name = "quillvane", .description = "Draw words on a wheel of letters to fill a crossword."}, argc, argv, Play);
+}

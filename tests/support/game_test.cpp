@@ -1,0 +1,124 @@
+#include "support/game_test.h"
+
+#include "drive/screen.h"
+#include "drive/script.h"
+#include "platform/files.h"
+#include "platform/local_time.h"
+
+namespace qv::test {
+
+namespace {
+
+// What follows a failed step would only fail as well, and bury the cause.
+[[noreturn]] void EndTest(const std::string& message, const std::source_location& where) {
+    const int line = static_cast<int>(where.line());
+    ADD_FAILURE_AT(where.file_name(), line) << message;
+    throw testing::AssertionException({testing::TestPartResult::kFatalFailure, where.file_name(), line, message.c_str()});
+}
+
+drive::Screen LookAt(drive::Driver& driver) {
+    driver.Start();
+    return drive::Screen(driver.GetEngine().GetStage());
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+    options.dataFolder = folder.Path() / "data";
+    options.remoteConfigFile = folder.Path() / "remote.json";
+    options.hasQuickPasswords = true;
+    SetRemoteConfig("{}");
+}
+
+GameTest::~GameTest() = default;
+
+// Before the members of derived fixtures go, which the scene's last hooks may still use.
+void GameTest::TearDown() {
+    _driver.reset();
+}
+
+drive::Driver& GameTest::GetDriver() {
+    if (!_driver) {
+        _driver = std::make_unique<drive::Driver>(options, UnixFromLocal(ParseCivilTime(now).value()) * 1000);
+    }
+    return *_driver;
+}
+
+void GameTest::Launch() {
+    GetDriver().Start();
+}
+
+void GameTest::Launch(AppOptions launchOptions) {
+    if (launchOptions.dataFolder.empty()) launchOptions.dataFolder = options.dataFolder;
+    if (launchOptions.remoteConfigFile.empty()) launchOptions.remoteConfigFile = options.remoteConfigFile;
+    launchOptions.hasQuickPasswords = true;
+    options = std::move(launchOptions);
+    _driver ? Relaunch() : Launch();
+}
+
+void GameTest::Relaunch(double secondsLater) {
+    GetDriver().Quit();
+    _driver->GetClock().Advance(secondsLater);
+    _driver->Options() = options;
+    Launch();
+}
+
+GameTest::Json GameTest::Try(std::string_view command) {
+    return drive::Execute(GetDriver(), command);
+}
+
+std::string GameTest::ErrorOf(std::string_view command) {
+    return Try(command).value("error", "");
+}
+
+GameTest::Json GameTest::Do(std::string_view command, Where where) {
+    Json answer = Try(command);
+    if (answer["ok"] != true) EndTest(fmt::format("{}: {}", command, answer.value("error", "")), where);
+    return answer;
+}
+
+void GameTest::DoAll(std::initializer_list<std::string_view> commands, Where where) {
+    for (const std::string_view command : commands) Do(command, where);
+}
+
+void GameTest::RunUntil(const std::function<bool()>& condition, double seconds, Where where) {
+    if (!GetDriver().RunUntil(condition, seconds)) EndTest(fmt::format("still waiting after {} s", seconds), where);
+}
+
+void GameTest::SetRemoteConfig(std::string_view json) {
+    WriteFileAtomically(options.remoteConfigFile, json);
+}
+
+bool GameTest::IsShown(std::string_view pathEnding) {
+    return !LookAt(GetDriver()).FindAll(pathEnding).empty();
+}
+
+bool GameTest::IsTappable(std::string_view pathEnding) {
+    const drive::Screen screen = LookAt(GetDriver());
+    return !screen.FindAll(pathEnding).empty() && screen.TapPoint(screen.Find(pathEnding));
+}
+
+std::string GameTest::TextOf(std::string_view pathEnding) {
+    return LookAt(GetDriver()).Find(pathEnding).text;
+}
+
+std::vector<std::string> GameTest::OverflowingTexts() {
+    const drive::Screen screen = LookAt(GetDriver());
+    std::vector<std::string> paths;
+    for (const drive::Shown& shown : screen.Nodes()) {
+        if (shown.isOverflowing) paths.push_back(shown.path);
+    }
+    return paths;
+}
+
+GameTest::Json GameTest::Log(std::string_view channel) {
+    return Do(fmt::format("log {}", channel))["entries"];
+}
+
+std::vector<std::string> GameTest::LogNames(std::string_view channel) {
+    std::vector<std::string> names;
+    for (const Json& entry : Log(channel)) names.push_back(entry["name"]);
+    return names;
+}
+
+}  // namespace qv::test

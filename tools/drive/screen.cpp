@@ -1,0 +1,115 @@
+#include "drive/screen.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/canvas/stage.h"
+#include "engine/input/delivery.h"
+#include "engine/text/text.h"
+
+namespace qv::drive {
+
+namespace {
+
+// Where to try a node whose middle is covered, as fractions of its size.
+constexpr float kSpots[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
+
+std::string NameAmongSiblings(const Node& node) {
+    int namesakes = 0;
+    int index = 0;
+    for (const Node* sibling : node.Parent()->Children()) {
+        if (sibling == &node) index = namesakes;
+        if (sibling->IsActive() && sibling->Name() == node.Name()) ++namesakes;
+    }
+    return namesakes > 1 ? fmt::format("{}[{}]", node.Name(), index) : node.Name();
+}
+
+std::string PathOf(const Node& node) {
+    if (!node.Parent()) return "";
+    const std::string above = PathOf(*node.Parent());
+    return above.empty() ? NameAmongSiblings(node) : above + "/" + NameAmongSiblings(node);
+}
+
+std::string_view CutLastName(std::string_view& path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    path = path.substr(0, slash == std::string_view::npos ? 0 : slash);
+    return name;
+}
+
+// A name without an index stands for any of the siblings that share it.
+bool EndsWith(std::string_view path, std::string_view ending) {
+    while (!ending.empty()) {
+        const std::string_view name = CutLastName(path);
+        const std::string_view wanted = CutLastName(ending);
+        if (name != wanted && name.substr(0, name.rfind('[')) != wanted) return false;
+    }
+    return true;
+}
+
+Shown Describe(const NodeView& view, const Stage& stage) {
+    Node* node = view.node;
+    Shown shown{.node = node,
+                .path = PathOf(*node),
+                .rect = stage.RectToWindow(view.VisibleRect()),
+                .isControl = FindHandlerNode<IPointerHandler>(node) == node,
+                .isScrollable = FindHandlerNode<IWheelHandler>(node) == node};
+    if (const Text* text = node->Get<Text>(); text && text->IsActiveAndEnabled() && text->Alpha() > 0) {
+        shown.text = text->PlainText();
+        shown.isOverflowing = text->IsOverflowing();
+    }
+    return shown;
+}
+
+}  // namespace
+
+Screen::Screen(Stage& stage) : _stage(stage) {
+    std::map<const Node*, std::string> labels;
+    for (const NodeView& view : stage.VisibleNodes()) {
+        const Shown& shown = _nodes.emplace_back(Describe(view, stage));
+        if (!shown.text.empty()) labels.emplace(FindHandlerNode<IPointerHandler>(view.node), shown.text);
+    }
+    for (Shown& shown : _nodes) {
+        if (shown.isControl && shown.text.empty()) shown.text = labels[shown.node];
+    }
+}
+
+std::vector<const Shown*> Screen::FindAll(std::string_view pathEnding) const {
+    std::vector<const Shown*> found;
+    for (const Shown& shown : _nodes) {
+        if (EndsWith(shown.path, pathEnding)) found.push_back(&shown);
+    }
+    if (std::ranges::any_of(found, &Shown::IsListed)) std::erase_if(found, std::not_fn(&Shown::IsListed));
+    return found;
+}
+
+const Shown& Screen::Find(std::string_view pathEnding) const {
+    const std::vector<const Shown*> found = FindAll(pathEnding);
+    if (found.empty()) throw std::runtime_error(fmt::format("nothing on screen is called '{}'", pathEnding));
+    if (found.size() == 1) return *found.front();
+    std::vector<std::string_view> paths;
+    for (const Shown* shown : found) paths.push_back(shown->path);
+    throw std::runtime_error(fmt::format("'{}' is ambiguous: {}", pathEnding, fmt::join(paths, ", ")));
+}
+
+std::optional<Vec2> Screen::TapPoint(const Shown& shown) const {
+    const Node* control = FindHandlerNode<IPointerHandler>(shown.node);
+    if (!control) return {};
+    for (const float y : kSpots) {
+        for (const float x : kSpots) {
+            const Vec2 pixel = shown.rect.min + shown.rect.size * Vec2{x, y};
+            if (FindHandlerNode<IPointerHandler>(_stage.HitTest(_stage.ToCanvas(pixel))) == control) return pixel;
+        }
+    }
+    return {};
+}
+
+Vec2 Screen::RequireTapPoint(const Shown& shown) const {
+    if (const auto pixel = TapPoint(shown)) return *pixel;
+    Node* hit = _stage.HitTest(_stage.ToCanvas(shown.rect.Center()));
+    if (!hit || hit == shown.node) throw std::runtime_error(fmt::format("'{}' takes no taps now", shown.path));
+    throw std::runtime_error(fmt::format("'{}' would take the tap meant for '{}'", PathOf(*hit), shown.path));
+}
+
+}  // namespace qv::drive
