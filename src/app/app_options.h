@@ -23,7 +23,7 @@ struct AppOptions {
     // These are not on the command line; tests change them.
     std::filesystem::path assetFolder = DefaultAssetFolder();
     std::function<void(SceneTree&)> registerScenes = RegisterScenes;
-    bool hasRivals = true;          // the embedded server fills its leaderboards
+    bool hasRivals = true;           // the embedded server fills its leaderboards
     bool hasQuickPasswords = false;  // it hashes passwords at the least cost
 };
 

@@ -68,7 +68,8 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
         ->type_name("DIR");
     cli.add_option("--language", options.language, "The device language; by default the locale's")
         ->type_name("CODE");
-    AddParsed(cli, "--size", "WxH", options.windowSize, ParseWindowSize, "The window, 100 to 8192 pixels a side");
+    AddParsed(cli, "--size", "WxH", options.windowSize, ParseWindowSize,
+              "The window, 100 to 8192 pixels a side");
     AddParsed(cli, "--platform", "android|ios|desktop", options.platform, ParsePlatform,
               "What the device reports; by default android");
     cli.add_flag("--test-mode", options.isTestMode, "Test environment, debug console and cheats");

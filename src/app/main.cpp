@@ -11,7 +11,9 @@ using namespace qv;
 int Play(CommandLine line) {
     AppOptions& options = line.options;
     App::Check(options);
-    Window window({.title = "Quillvane", .size = options.windowSize, .icon = options.assetFolder / "pictures/app_icon.png"});
+    Window window({.title = "Quillvane",
+                   .size = options.windowSize,
+                   .icon = options.assetFolder / "pictures/app_icon.png"});
     options.windowSize = window.Size();
     options.seed = std::random_device()();
 
@@ -25,5 +27,7 @@ int Play(CommandLine line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunProgram({.name = "quillvane", .description = "Draw words on a wheel of letters to fill a crossword."}, argc, argv, Play);
+    return RunProgram(
+        {.name = "quillvane", .description = "Draw words on a wheel of letters to fill a crossword."}, argc,
+        argv, Play);
 }

@@ -42,7 +42,8 @@ TEST_F(FacilitiesTest, SavedFilesArePrivateAndAFailedWriteLeavesNothingBehind) {
     DataFiles& files = platform->GetDataFiles();
     files.Write("var/record", "old");
     for (const char* name : {"var/record", KeyValueStore::kFileName}) {
-        EXPECT_EQ(fs::status(files.PathOf(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(files.PathOf(name)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
     }
     files.Write("var/folder/file", "");
     EXPECT_THROW(files.Write("var/folder", "new"), std::system_error);
@@ -62,7 +63,8 @@ TEST_F(FacilitiesTest, TheDeviceIdBelongsToTheDataFolder) {
 }
 
 TEST(DeviceTest, FindsTheLanguageInALocale) {
-    for (const auto& [locale, code] : {std::pair{"ru_RU.UTF-8", "ru"}, {"UK-ua", "uk"}, {"C.UTF-8", "en"}, {"", "en"}}) {
+    for (const auto& [locale, code] :
+         {std::pair{"ru_RU.UTF-8", "ru"}, {"UK-ua", "uk"}, {"C.UTF-8", "en"}, {"", "en"}}) {
         EXPECT_EQ(LanguageOfLocale(locale), code);
     }
 }
@@ -87,7 +89,8 @@ TEST_F(FacilitiesTest, HapticsReachTheJournalOnlyWhenItIsKept) {
 }
 
 TEST_F(FacilitiesTest, OpensOnlyWebMailAndStoreAddresses) {
-    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "javascript:go()", "https://a.test/\nb", ""}) {
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "/bin/sh", "javascript:go()", "https://a.test/\nb", ""}) {
         EXPECT_FALSE(platform->GetUrlOpener().Open(url)) << url;
     }
     EXPECT_TRUE(platform->GetUrlOpener().Open("market://details?id=a"));

@@ -40,8 +40,9 @@ protected:
         const auto echo = [this](const httplib::Request& request, httplib::Response& response) {
             ++heard;
             response.status = 201;
-            response.set_header("X-Seen", fmt::format("{}|{}|{}", request.method, request.get_header_value("Content-Type"),
-                                                      request.get_header_value("Authorization")));
+            response.set_header(
+                "X-Seen", fmt::format("{}|{}|{}", request.method, request.get_header_value("Content-Type"),
+                                      request.get_header_value("Authorization")));
             response.set_content(request.body, "text/plain");
         };
         server.Get("/echo", echo).Post("/echo", echo).Patch("/echo", echo);
@@ -73,8 +74,11 @@ protected:
 
 TEST_F(HttpClientTest, CarriesTheVerbHeadersAndBodyBothWays) {
     const std::string body("{\"a\":\0}", 7);
-    const HttpResponse patched = Exchange(
-        {"PATCH", serving->Url("echo"), {{"Content-Type", "application/json"}, {"Authorization", "Bearer t"}}, body});
+    const HttpResponse patched =
+        Exchange({"PATCH",
+                  serving->Url("echo"),
+                  {{"Content-Type", "application/json"}, {"Authorization", "Bearer t"}},
+                  body});
     EXPECT_EQ(patched.status, 201);
     EXPECT_EQ(patched.body, body);
     EXPECT_EQ(patched.Header("x-seen"), "PATCH|application/json|Bearer t");
@@ -94,7 +98,8 @@ TEST_F(HttpClientTest, TellsWhyThereWasNoAnswer) {
         {{.url = "file:///etc/passwd"}, HttpError::BadRequest},
         {{.url = serving->Url("echo"), .headers = {{"A", "b\r\nC: d"}}}, HttpError::BadRequest},
         {{.url = serving->Url("silent"), .timeoutSeconds = 0.02}, HttpError::TimedOut},
-        {{.method = "POST", .url = serving->Url("echo"), .body = "12345", .maxAnswerBytes = 4}, HttpError::TooLarge},
+        {{.method = "POST", .url = serving->Url("echo"), .body = "12345", .maxAnswerBytes = 4},
+         HttpError::TooLarge},
     };
     for (const auto& [request, error] : cases) {
         const HttpResponse response = Exchange(request);
@@ -111,7 +116,8 @@ TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor) {
     const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -160,18 +166,22 @@ TEST_F(HttpClientTest, InAPlayersRunASilentServerHoldsUpNeitherOtherRequestsNorQ
 }
 
 TEST_F(HttpClientTest, TheJournalShowsNoSecrets) {
-    Exchange({"POST", serving->Url("echo?count=5&auth=hush"), {{"x-api-key", "hush"}, {"Authorization", "hush"}},
+    Exchange({"POST",
+              serving->Url("echo?count=5&auth=hush"),
+              {{"x-api-key", "hush"}, {"Authorization", "hush"}},
               R"({"login":"ann","Password":"hush","data":[{"accessToken":"hush"}]})"});
     Exchange({"POST", serving->Url("echo"), {}, "password=hush"});
     const auto entries = platform->GetJournal().Take(Journal::kHttp);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "echo?count=5&auth=***");
     const std::string masked = R"({"login":"ann","Password":"***","data":[{"accessToken":"***"}]})";
-    EXPECT_THAT(entries[0].fields,
-                ElementsAre(testing::Pair("body", JournalValue(masked)),
-                            testing::Pair("headers", JournalValue(JsonText{R"({"x-api-key":"***","Authorization":"***"})"})),
-                            testing::Pair("method", JournalValue("POST")), testing::Pair("response", JournalValue(masked)),
-                            testing::Pair("status", JournalValue(201))));
+    EXPECT_THAT(
+        entries[0].fields,
+        ElementsAre(
+            testing::Pair("body", JournalValue(masked)),
+            testing::Pair("headers", JournalValue(JsonText{R"({"x-api-key":"***","Authorization":"***"})"})),
+            testing::Pair("method", JournalValue("POST")), testing::Pair("response", JournalValue(masked)),
+            testing::Pair("status", JournalValue(201))));
     EXPECT_EQ(entries[1].fields.at("body"), JournalValue("<13 bytes>"));
 }
 

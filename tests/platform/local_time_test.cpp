@@ -31,7 +31,8 @@ TEST(LocalTimeTest, FollowsTheZoneThroughItsChanges) {
 }
 
 TEST(LocalTimeTest, ParsesOnlyRealTimes) {
-    for (const char* text : {"", "2026-12-17", "2026-02-29T10:00:00", "2026-12-17T24:00:00", "2026-12-17T10:00:00Z"}) {
+    for (const char* text :
+         {"", "2026-12-17", "2026-02-29T10:00:00", "2026-12-17T24:00:00", "2026-12-17T10:00:00Z"}) {
         EXPECT_FALSE(ParseCivilTime(text)) << text;
     }
 }

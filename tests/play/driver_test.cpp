@@ -63,7 +63,8 @@ protected:
 TEST_F(DriverTest, ListsControlsAndTextsInWindowPixels) {
     const Json nodes = Do("ui")["nodes"];
     ASSERT_EQ(nodes.size(), 5u);
-    EXPECT_EQ(nodes[0].dump(), R"({"path":"Row[0]/Buy","rect":[20,50,500,100],"text":"Buy","tappable":true})");
+    EXPECT_EQ(nodes[0].dump(),
+              R"({"path":"Row[0]/Buy","rect":[20,50,500,100],"text":"Buy","tappable":true})");
     EXPECT_EQ(nodes[4]["path"], "Note");
     EXPECT_EQ(nodes[4]["overflows"], true);
     EXPECT_EQ(nodes[4]["tappable"], false);
@@ -97,9 +98,11 @@ TEST_F(DriverTest, DeliversHeldPointersKeysAndText) {
 
 TEST_F(DriverTest, RefusesMalformedCommandsWithoutRunningAFrame) {
     Do("stats");
-    for (const char* command : {"fly", "set", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "away 1e30",
-                                "tap", "tap 9999 1", "drag 1 2 3", "move 1 1", "release", "key any", "log diary",
-                                "set network maybe", "set server 99", "resize 0 0", "alert ok", "shot /dev/null/a.png"}) {
+    for (const char* command : {"fly",           "set",        "wait",       "wait soon",
+                                "wait -1",       "wait nan",   "wait 1 2",   "away 1e30",
+                                "tap",           "tap 9999 1", "drag 1 2 3", "move 1 1",
+                                "release",       "key any",    "log diary",  "set network maybe",
+                                "set server 99", "resize 0 0", "alert ok",   "shot /dev/null/a.png"}) {
         EXPECT_NE(ErrorOf(command), "") << command;
     }
     EXPECT_EQ(Do("stats")["frames"], 0);
@@ -109,7 +112,8 @@ TEST_F(DriverTest, RefusesMalformedCommandsWithoutRunningAFrame) {
 
 TEST_F(DriverTest, TimeAwayPassesForTheServerButNotForTheGame) {
     Launch();
-    Engine::Current().OnPause.Add(this, [this](bool isPaused) { heard.push_back(isPaused ? "left" : "back"); });
+    Engine::Current().OnPause.Add(this,
+                                  [this](bool isPaused) { heard.push_back(isPaused ? "left" : "back"); });
     Do("away 86400");
     EXPECT_THAT(heard, ElementsAre("left", "back"));
     EXPECT_LT(Time::Now(), 1);
@@ -142,7 +146,8 @@ TEST_F(DriverTest, RestartLetsTheGameSaveAndKillDoesNot) {
     const auto store = [this]() -> KeyValueStore& { return GetDriver().GetPlatform().GetKeyValueStore(); };
     for (const std::string command : {"restart", "kill"}) {
         Launch();
-        Engine::Current().OnQuit.Add([command] { Platform::Current().GetKeyValueStore().Set("last", command); });
+        Engine::Current().OnQuit.Add(
+            [command] { Platform::Current().GetKeyValueStore().Set("last", command); });
         Do(command);
         EXPECT_EQ(store().Get("last"), "restart");
     }
@@ -168,7 +173,8 @@ TEST_F(DriverTest, AScriptGetsOneLineForEachCommandAndGoesOnAfterAFailure) {
     std::istringstream script("# a comment\n\nwait 1\r\nfly\xff\nback");
     std::ostringstream answers;
     EXPECT_FALSE(drive::RunScript(GetDriver(), script, answers));
-    EXPECT_EQ(answers.str(), "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command 'fly\uFFFD'\"}\n{\"ok\":true}\n");
+    EXPECT_EQ(answers.str(),
+              "{\"ok\":true}\n{\"ok\":false,\"error\":\"unknown command 'fly\uFFFD'\"}\n{\"ok\":true}\n");
 }
 
 }  // namespace

@@ -21,11 +21,13 @@ protected:
 
     Outcome RunShell(const std::string& command) {
         const int status = std::system(
-            fmt::format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export PATH='{1}':\"$PATH\" "
-                        "XDG_DATA_HOME='{0}' && ({2}) </dev/null >out 2>err",
-                        folder.Path().string(), programs.string(), command)
+            fmt::format(
+                "cd '{0}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export PATH='{1}':\"$PATH\" "
+                "XDG_DATA_HOME='{0}' && ({2}) </dev/null >out 2>err",
+                folder.Path().string(), programs.string(), command)
                 .c_str());
-        return {WEXITSTATUS(status), ReadFile(folder.Path() / "out").value(), ReadFile(folder.Path() / "err").value()};
+        return {WEXITSTATUS(status), ReadFile(folder.Path() / "out").value(),
+                ReadFile(folder.Path() / "err").value()};
     }
 
     test::TemporaryFolder folder;

@@ -13,7 +13,8 @@ namespace {
 [[noreturn]] void EndTest(const std::string& message, const std::source_location& where) {
     const int line = static_cast<int>(where.line());
     ADD_FAILURE_AT(where.file_name(), line) << message;
-    throw testing::AssertionException({testing::TestPartResult::kFatalFailure, where.file_name(), line, message.c_str()});
+    throw testing::AssertionException(
+        {testing::TestPartResult::kFatalFailure, where.file_name(), line, message.c_str()});
 }
 
 drive::Screen LookAt(drive::Driver& driver) {
@@ -82,7 +83,8 @@ void GameTest::DoAll(std::initializer_list<std::string_view> commands, Where whe
 }
 
 void GameTest::RunUntil(const std::function<bool()>& condition, double seconds, Where where) {
-    if (!GetDriver().RunUntil(condition, seconds)) EndTest(fmt::format("still waiting after {} s", seconds), where);
+    if (!GetDriver().RunUntil(condition, seconds))
+        EndTest(fmt::format("still waiting after {} s", seconds), where);
 }
 
 void GameTest::SetRemoteConfig(std::string_view json) {

@@ -45,7 +45,8 @@ protected:
     Json Try(std::string_view command);
 
     // Runs frames until the condition holds. If it does not in time, the test fails and ends.
-    void RunUntil(const std::function<bool()>& condition, double seconds = 30, Where where = Where::current());
+    void RunUntil(const std::function<bool()>& condition, double seconds = 30,
+                  Where where = Where::current());
 
     // A JSON object of remote key to value, for this launch and those after it.
     void SetRemoteConfig(std::string_view json);

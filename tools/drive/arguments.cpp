@@ -58,7 +58,8 @@ std::string Arguments::Word() {
 
 std::string Arguments::OneOf(std::initializer_list<std::string_view> choices) {
     std::string word = Word();
-    if (std::ranges::find(choices, word) == choices.end()) throw UsageError(fmt::format("'{}' is not a choice", word));
+    if (std::ranges::find(choices, word) == choices.end())
+        throw UsageError(fmt::format("'{}' is not a choice", word));
     return word;
 }
 

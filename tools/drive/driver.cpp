@@ -17,7 +17,8 @@ long FramesIn(double seconds) {
 
 }  // namespace
 
-Driver::Driver(AppOptions options, std::int64_t unixMillis) : _options(std::move(options)), _clock(unixMillis) {
+Driver::Driver(AppOptions options, std::int64_t unixMillis)
+    : _options(std::move(options)), _clock(unixMillis) {
     GetApp();
 }
 

@@ -24,7 +24,8 @@ void Trace(Driver& driver, std::span<const Vec2> pixels) {
 void Drag(Driver& driver, Vec2 from, Vec2 to) {
     constexpr int kMoves = 4;
     std::vector<Vec2> pixels;
-    for (int move = 0; move <= kMoves; ++move) pixels.push_back(Lerp(from, to, static_cast<float>(move) / kMoves));
+    for (int move = 0; move <= kMoves; ++move)
+        pixels.push_back(Lerp(from, to, static_cast<float>(move) / kMoves));
     Trace(driver, pixels);
 }
 

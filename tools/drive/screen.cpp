@@ -99,7 +99,8 @@ std::optional<Vec2> Screen::TapPoint(const Shown& shown) const {
     for (const float y : kSpots) {
         for (const float x : kSpots) {
             const Vec2 pixel = shown.rect.min + shown.rect.size * Vec2{x, y};
-            if (FindHandlerNode<IPointerHandler>(_stage.HitTest(_stage.ToCanvas(pixel))) == control) return pixel;
+            if (FindHandlerNode<IPointerHandler>(_stage.HitTest(_stage.ToCanvas(pixel))) == control)
+                return pixel;
         }
     }
     return {};
@@ -108,7 +109,8 @@ std::optional<Vec2> Screen::TapPoint(const Shown& shown) const {
 Vec2 Screen::RequireTapPoint(const Shown& shown) const {
     if (const auto pixel = TapPoint(shown)) return *pixel;
     Node* hit = _stage.HitTest(_stage.ToCanvas(shown.rect.Center()));
-    if (!hit || hit == shown.node) throw std::runtime_error(fmt::format("'{}' takes no taps now", shown.path));
+    if (!hit || hit == shown.node)
+        throw std::runtime_error(fmt::format("'{}' takes no taps now", shown.path));
     throw std::runtime_error(fmt::format("'{}' would take the tap meant for '{}'", PathOf(*hit), shown.path));
 }
 

@@ -88,9 +88,10 @@ Answer RunBack(Driver& driver, Arguments& arguments) {
 
 Answer RunKey(Driver& driver, Arguments& arguments) {
     static const std::map<std::string, Key> kKeys{
-        {"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down},
-        {"home", Key::Home}, {"end", Key::End}, {"console", Key::Console},
+        {"back", Key::Back},     {"enter", Key::Enter},     {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},       {"right", Key::Right},
+        {"up", Key::Up},         {"down", Key::Down},       {"home", Key::Home},
+        {"end", Key::End},       {"console", Key::Console},
     };
     const auto key = kKeys.find(arguments.Word());
     if (key == kKeys.end()) {

@@ -18,7 +18,9 @@ Answer Describe(const Shown& shown, const Screen& screen) {
     const Rect& rect = shown.rect;
     Answer node{
         {"path", shown.path},
-        {"rect", {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x), std::lround(rect.size.y)}},
+        {"rect",
+         {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.size.x),
+          std::lround(rect.size.y)}},
         {"text", shown.text},
         {"tappable", shown.isControl && screen.TapPoint(shown)},
     };
@@ -77,7 +79,8 @@ Answer RunStats(Driver& driver, Arguments& arguments) {
     Engine& engine = driver.GetEngine();
     return {
         {"frames", times.size()},
-        {"frame_ms", {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}}},
+        {"frame_ms",
+         {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}}},
         {"nodes", engine.Scene().NodeCount()},
         {"tweens", engine.Tweens().Count()},
         {"routines", engine.Routines().Count()},

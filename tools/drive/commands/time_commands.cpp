@@ -35,7 +35,8 @@ Commands TimeCommands() {
     return {
         {"wait", "SECONDS", "runs frames", Act, RunWait},
         {"away", "SECONDS", "spends that long in the background", Act, RunAway},
-        {"restart", "[SECONDS]", "quits in order, and launches that much later", Inspect, RunRelaunch<&Driver::Quit>},
+        {"restart", "[SECONDS]", "quits in order, and launches that much later", Inspect,
+         RunRelaunch<&Driver::Quit>},
         {"kill", "[SECONDS]", "the same, with no chance to save", Inspect, RunRelaunch<&Driver::Kill>},
     };
 }

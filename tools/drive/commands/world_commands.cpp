@@ -18,7 +18,8 @@ namespace {
 Answer SetNetwork(Driver& driver, Arguments& arguments) {
     const bool isOn = arguments.OneOf({"on", "off"}) == "on";
     arguments.End();
-    driver.SetCondition("network", [isOn](App& app) { app.GetPlatform().GetReachability().SetEnabled(isOn); });
+    driver.SetCondition("network",
+                        [isOn](App& app) { app.GetPlatform().GetReachability().SetEnabled(isOn); });
     return {};
 }
 
