@@ -91,7 +91,7 @@ int RunProgram(const Program& program, int argc, char** argv, const std::functio
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
 
-    CommandLine line{.options = {.language = SystemLanguage()}};
+    CommandLine line{.options = {.language = UserLanguageCode()}};
     CLI::App cli(program.description, program.name);
     cli.set_version_flag("--version", fmt::format("{} {}", program.name, kAppVersion));
     cli.footer(program.helpFooter);

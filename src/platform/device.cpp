@@ -55,7 +55,7 @@ std::string LanguageOfLocale(std::string_view locale) {
     return code.empty() || code == "c" || code == "posix" ? "en" : code;
 }
 
-std::string SystemLanguage() {
+std::string UserLanguageCode() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(variable);
         if (locale && *locale) return LanguageOfLocale(locale);

@@ -39,6 +39,6 @@ private:
 std::string LanguageOfLocale(std::string_view locale);
 
 // The language of the user's locale.
-std::string SystemLanguage();
+std::string UserLanguageCode();
 
 }  // namespace qv

@@ -12,6 +12,11 @@ struct PointerEvent {
     // Whether the pointer is on that node's graphic or on one below it, with nothing else in front.
     bool IsOver(const Node& node) const;
 
+    bool IsPrimary() const { return pointerId <= 0; }
+
+    // For a release: whether it completes a click on that node.
+    bool IsClickOn(const Node& node) const { return isEligibleForClick && !isDragging && IsOver(node); }
+
     int pointerId = 0;  // the mouse is 0
     Vec2 position;
     Vec2 pressPosition;

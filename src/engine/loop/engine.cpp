@@ -115,10 +115,15 @@ void Engine::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     // Those who hear of the return must already see the time that has passed.
     if (!isPaused) _realTime = GetClock().Monotonic() - _startedAt;
-    _audio->SetPaused(isPaused);
+    _audio->SetPaused(isPaused || _isAudioPaused);
     if (isPaused) _stage->GetInput().CancelPointers();
     log::Catching("OnPause", [&] { OnPause.Invoke(isPaused); });
     Checkpoint();
+}
+
+void Engine::SetAudioPaused(bool isPaused) {
+    _isAudioPaused = isPaused;
+    _audio->SetPaused(_isPaused || isPaused);
 }
 
 void Engine::SetFocused(bool isFocused) {

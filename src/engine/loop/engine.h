@@ -70,6 +70,9 @@ public:
     void SetFocused(bool isFocused);
     bool IsPaused() const { return _isPaused; }
 
+    // The game's own pause of all audio, which outlasts a trip to the background.
+    void SetAudioPaused(bool isPaused);
+
     // Asks the host to end the run after this frame.
     void Quit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
@@ -112,6 +115,7 @@ private:
     long _frame = 0;
     int _targetFrameRate = 60;
     bool _isPaused = false;
+    bool _isAudioPaused = false;
     bool _isFocused = true;
     bool _isQuitRequested = false;
 };
