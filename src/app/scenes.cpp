@@ -1,23 +1,36 @@
 #include "app/scenes.h"
 
-#include "engine/canvas/image.h"
+#include "app/start_up_items.h"
+#include "core/bootstrap/bootstrap.h"
+#include "core/debug/fps_count_component.h"
+#include "core/registry/main_scene_context.h"
 #include "engine/scene/scene_tree.h"
 
 namespace qv {
 
 namespace {
 
-void BuildBootstrap(Node& scene) {
-    Node& splash = scene.AddChild("Splash");
-    splash.Add<Image>(Sprite::FromFile("pictures/chapter_01.jpg")).SetFit(ImageFit::Cover);
-    Node& logo = splash.AddChild("Logo").Place(anchor::kCenter, {0, 380}, {900, 520});
-    logo.Add<Image>("kit/logo").SetFit(ImageFit::Contain);
+// config/scenes.json lists the scenes by these names.
+constexpr const char* kBootstrapScene = "Bootstrap";
+constexpr const char* kMainScene = "Main";
+
+// All of it hangs below the start-up object, and so stays when the main scene loads.
+void BuildBootstrapScene(Node& scene) {
+    Node& root = scene.AddChild("Bootstrap");
+    BuildBootstrap(root, {.nextScene = kMainScene, .majorItems = MajorItems(), .initItems = InitItems()});
+    root.Instantiate("FrameRate", BuildFpsCounter);
+}
+
+// The context comes first, because the scene's parts register in it as they are enabled.
+void BuildMainScene(Node& scene) {
+    scene.AddChild("Context").Add<MainSceneContext>();
 }
 
 }  // namespace
 
 void RegisterScenes(SceneTree& tree) {
-    tree.Register("Bootstrap", BuildBootstrap);
+    tree.Register(kBootstrapScene, BuildBootstrapScene);
+    tree.Register(kMainScene, BuildMainScene);
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@ const Commands& AllCommands() {
                  InputCommands(),
                  WorldCommands(),
                  InspectionCommands(),
+                 GameCommands(),
              }) {
             all.insert(all.end(), group.begin(), group.end());
         }

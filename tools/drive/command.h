@@ -35,6 +35,7 @@ Commands TimeCommands();
 Commands InputCommands();
 Commands WorldCommands();
 Commands InspectionCommands();
+Commands GameCommands();
 
 const Commands& AllCommands();
 std::string UsageOf(const Command& command);

@@ -24,7 +24,8 @@ void EventDispatcher::EditSequence(std::string_view name, bool create, const Seq
 }
 
 void EventDispatcher::Deliver(std::string_view name, float delay, SequenceVisitor deliver) {
-    OnMainThread([name = std::string(name)] { Platform::Current().GetJournal().Add(Journal::kEvents, name); });
+    OnMainThread(
+        [name = std::string(name)] { Platform::Current().GetJournal().Add(Journal::kEvents, name); });
 
     EventSequence* sequence = FindSequence(name, false);
     if (!sequence) return;

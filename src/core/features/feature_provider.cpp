@@ -1,7 +1,7 @@
 #include "core/features/feature_provider.h"
 
 #include "core/bootstrap/startup_wait.h"
-#include "@PLAYER@"
+#include "core/player/i_player_data_controller.h"
 #include "engine/base/log.h"
 
 namespace qv {
@@ -25,7 +25,7 @@ void FeatureProvider::OnInitializationCompleted() {
 Routine FeatureProvider::InitializeFeatures() {
     co_await WaitForStartUp("player data", [] {
         const IPlayerDataController* playerData = Services::Get<IPlayerDataController>();
-        return playerData && playerData->IsInitialized();
+        return !playerData || playerData->IsInitialized();
     });
     Initialize(welcomeGiftComponent);
     Initialize(rateUsComponent);

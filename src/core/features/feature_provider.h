@@ -22,8 +22,12 @@ class FeatureProvider final : public BootstrapItem<FeatureProvider, IFeatureProv
 public:
     IWelcomeGiftController* WelcomeGiftController() const override { return welcomeGiftComponent.controller; }
     IRateUsController* RateUsController() const override { return rateUsComponent.controller; }
-    IRewardedWordController* RewardedWordController() const override { return rewardedWordComponent.controller; }
-    IHappinessPointsController* HappinessPointsController() const override { return happinessPointsComponent.controller; }
+    IRewardedWordController* RewardedWordController() const override {
+        return rewardedWordComponent.controller;
+    }
+    IHappinessPointsController* HappinessPointsController() const override {
+        return happinessPointsComponent.controller;
+    }
     IButterflyController* ButterflyController() const override { return butterflyComponent.controller; }
     ISeasonsController* SeasonsController() const override { return seasonsComponent.controller; }
     ITooltipController* TooltipController() const override { return tooltipComponent.controller; }

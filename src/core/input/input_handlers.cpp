@@ -39,7 +39,8 @@ void DesktopInputHandle::OnUpdate(const Touch& touch) {
         _pointerPrevPos.reset();
         return OnPointerUp.Invoke(touch.position);
     }
-    if (std::exchange(_pointerPrevPos, touch.position) != touch.position) OnPointerMove.Invoke(touch.position);
+    if (std::exchange(_pointerPrevPos, touch.position) != touch.position)
+        OnPointerMove.Invoke(touch.position);
     if (touch.phase == TouchPhase::Began) OnPointerDown.Invoke(touch.position);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/bootstrap/global.h"
 #include "core/config/base_config.h"
-#include "@NET@"
+#include "core/online/i_net_manager.h"
 #include "core/time/time_util.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"

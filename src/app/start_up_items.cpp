@@ -1,0 +1,52 @@
+#include "app/start_up_items.h"
+
+#include "app/features.h"
+#include "core/debug/debug_controller.h"
+#include "core/events/event_dispatcher.h"
+#include "core/input/input_manager.h"
+#include "core/scenes/scene_manager.h"
+#include "core/settings/settings_manager.h"
+#include "core/settings/user_data_controller.h"
+#include "core/time/time_controller.h"
+#include "core/tools/tools_manager.h"
+#include "core/tools/vibration_manager.h"
+#include "core/update/update_controller.h"
+
+namespace qv {
+
+std::vector<BootstrapModel> MajorItems() {
+    return {
+        StartUpItem<UpdateController>(),
+        StartUpItem<EventDispatcher>(),
+        StartUpItem<TimeController>(),
+        StartUpItem<DebugController>(),
+    };
+}
+
+// Items hear OnInitializationCompleted in this order, so each group comes after those that it uses there.
+std::vector<BootstrapModel> InitItems() {
+    return {
+        // The device and the player's settings
+        StartUpItem<SettingsManager>(),
+        StartUpItem<UserDataController>(),
+        StartUpItem(BuildSceneManager),
+        StartUpItem<InputManager>(),
+        StartUpItem<VibrationManager>(),
+        StartUpItem<ToolsManager>(),
+
+        // The network and the cloud, whose remote values the game data reads
+
+        // Resources, texts, sound and dialogs
+
+        // The game's and the player's data
+
+        // The game server, analytics and notifications
+
+        // The store and advertising
+
+        // Last, so that a feature finds every service when it is enabled
+        StartUpItem(BuildFeatures),
+    };
+}
+
+}  // namespace qv

@@ -1,0 +1,70 @@
+#include "core/debug/debug_console.h"
+#include "core/debug/debug_controller.h"
+#include "core/records/base64.h"
+#include "core/records/record_codec.h"
+#include "core/time/i_time_controller.h"
+#include "core/time/time_util.h"
+#include "drive/command.h"
+#include "drive/game_view.h"
+#include "platform/key_value_store.h"
+#include "platform/local_time.h"
+#include "platform/platform.h"
+
+namespace qv::drive {
+
+namespace {
+
+Answer RunSettle(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    Settle(driver);
+    return {};
+}
+
+// The app clock, in the form that --now takes.
+std::string AppTime() {
+    const ITimeController* time = Services::Get<ITimeController>();
+    const DateTime now = time ? time->ActualTime() : TimeUtil::Now();
+    return FormatCivilTime({now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()});
+}
+
+Answer RunState(Driver&, Arguments& arguments) {
+    arguments.End();
+    Answer state{{"screen", CurrentScreen()}, {"dialogs", Answer::array()}};
+    state["now"] = AppTime();
+    return state;
+}
+
+Answer RunRecord(Driver& driver, Arguments& arguments) {
+    const std::optional<std::string> stored = driver.GetPlatform().GetKeyValueStore().Get(arguments.Rest());
+    if (!stored || stored->empty()) return {{"value", nullptr}};
+    try {
+        return {{"value", Answer::parse(codec::CborToJson(base64::Decode(*stored)))}};
+    } catch (const RecordError&) {
+        // Not a record, or one that was set aside as unreadable.
+        return {{"value", *stored}};
+    }
+}
+
+Answer RunConsole(Driver& driver, Arguments& arguments) {
+    const std::string line = arguments.Rest();
+    if (!driver.GetPlatform().IsTestMode()) throw std::runtime_error("the console needs --test-mode");
+    const DebugController* debug = DebugController::Instance();
+    if (!debug || !debug->Console()) throw std::runtime_error("the console is not there yet; settle first");
+    const std::vector<std::string> output = debug->Console()->Execute(line);
+    driver.RunFrames();
+    return {{"output", output}};
+}
+
+}  // namespace
+
+Commands GameCommands() {
+    using enum Command::Kind;
+    return {
+        {"settle", "", "runs frames until the top-most view has taken input for a second", Act, RunSettle},
+        {"state", "", "the screen, the dialogs and the player's standing", Inspect, RunState},
+        {"record", "KEY", "that record as stored, or null", Inspect, RunRecord},
+        {"console", "TEXT", "a debug console command; 'help' lists them", Act, RunConsole},
+    };
+}
+
+}  // namespace qv::drive

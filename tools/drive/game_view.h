@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "drive/driver.h"
+
+// Where the game stands, as a player would tell.
+namespace qv::drive {
+
+bool IsStartUpOver();
+
+// "splash" until start-up is over, and "none" while no screen has announced itself.
+std::string_view CurrentScreen();
+
+// Whether the top-most view would react to the player now.
+bool TakesInput(Driver& driver);
+
+// Runs frames until start-up is over and the top-most view has taken input for a second. Raises if
+// start-up fails, or after two minutes.
+void Settle(Driver& driver);
+
+}  // namespace qv::drive
