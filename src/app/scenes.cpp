@@ -5,6 +5,7 @@
 #include "core/debug/fps_count_component.h"
 #include "core/registry/main_scene_context.h"
 #include "engine/scene/scene_tree.h"
+#include "ui/sound/sound_component.h"
 
 namespace qv {
 
@@ -17,7 +18,9 @@ constexpr const char* kMainScene = "Main";
 // All of it hangs below the start-up object, and so stays when the main scene loads.
 void BuildBootstrapScene(Node& scene) {
     Node& root = scene.AddChild("Bootstrap");
-    BuildBootstrap(root, {.nextScene = kMainScene, .majorItems = MajorItems(), .initItems = InitItems()});
+    Bootstrap& bootstrap =
+        BuildBootstrap(root, {.nextScene = kMainScene, .majorItems = MajorItems(), .initItems = InitItems()});
+    bootstrap.soundComponent = &root.Add<SoundComponent>(std::vector<Sound>{{.audioClip = "launch"}});
     root.Instantiate("FrameRate", BuildFpsCounter);
 }
 

@@ -1,9 +1,12 @@
 #include "app/start_up_items.h"
 
+#include "app/dialogs.h"
 #include "app/features.h"
 #include "core/debug/debug_controller.h"
 #include "core/events/event_dispatcher.h"
+#include "core/game_data/game_data_controller.h"
 #include "core/input/input_manager.h"
+#include "core/player/player_data_controller.h"
 #include "core/scenes/scene_manager.h"
 #include "core/settings/settings_manager.h"
 #include "core/settings/user_data_controller.h"
@@ -11,6 +14,9 @@
 #include "core/tools/tools_manager.h"
 #include "core/tools/vibration_manager.h"
 #include "core/update/update_controller.h"
+#include "ui/localization/localization_controller.h"
+#include "ui/resources/resource_manager.h"
+#include "ui/sound/sound_manager.h"
 
 namespace qv {
 
@@ -37,8 +43,14 @@ std::vector<BootstrapModel> InitItems() {
         // The network and the cloud, whose remote values the game data reads
 
         // Resources, texts, sound and dialogs
+        StartUpItem<ResourceManager>(),
+        StartUpItem<LocalizationController>(),
+        StartUpItem<SoundManager>(),
+        StartUpItem(BuildDialogFactory),
 
         // The game's and the player's data
+        StartUpItem<GameDataController>(),
+        StartUpItem<PlayerDataController>(),
 
         // The game server, analytics and notifications
 

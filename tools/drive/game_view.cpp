@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/bootstrap/bootstrap.h"
+#include "core/game_data/i_game_data.h"
 #include "drive/screen.h"
+#include "ui/dialogs/dialog_factory.h"
 
 namespace qv::drive {
 
@@ -12,7 +14,29 @@ bool IsStartUpOver() {
 }
 
 std::string_view CurrentScreen() {
-    return IsStartUpOver() ? "none" : "splash";
+    if (!IsStartUpOver()) return "splash";
+    const IGameData* gameData = Services::Get<IGameData>();
+    switch (gameData ? gameData->SharedData().ScreenTrigger() : ScreenTriggerType::None) {
+        case ScreenTriggerType::Home:
+            return "home";
+        case ScreenTriggerType::Level:
+            return "level";
+        case ScreenTriggerType::LevelComplete:
+            return "level_complete";
+        case ScreenTriggerType::Minigames:
+            return "minigames";
+        case ScreenTriggerType::None:
+            break;
+    }
+    return "none";
+}
+
+std::vector<std::string> OpenDialogs() {
+    std::vector<std::string> names;
+    if (const DialogFactory* factory = DialogFactory::Instance()) {
+        for (const auto& dialog : factory->OpenDialogs()) names.emplace_back(dialog.type.Name());
+    }
+    return names;
 }
 
 bool TakesInput(Driver& driver) {
@@ -27,10 +51,12 @@ bool TakesInput(Driver& driver) {
 void Settle(Driver& driver) {
     constexpr double kLongestWait = 120;
     int steadyFrames = 0;
+    auto view = std::pair(CurrentScreen(), OpenDialogs());
     const auto isSettled = [&] {
         if (const Bootstrap* bootstrap = Bootstrap::Instance(); bootstrap && bootstrap->Failure())
             throw std::runtime_error("start-up failed: " + *bootstrap->Failure());
-        steadyFrames = IsStartUpOver() && TakesInput(driver) ? steadyFrames + 1 : 0;
+        const auto before = std::exchange(view, {CurrentScreen(), OpenDialogs()});
+        steadyFrames = view == before && IsStartUpOver() && TakesInput(driver) ? steadyFrames + 1 : 0;
         return steadyFrames > Driver::kFramesPerSecond;
     };
     if (driver.RunUntil(isSettled, kLongestWait)) return;

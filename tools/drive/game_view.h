@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/driver.h"
 
@@ -11,6 +13,9 @@ bool IsStartUpOver();
 
 // "splash" until start-up is over, and "none" while no screen has announced itself.
 std::string_view CurrentScreen();
+
+// The open dialogs' interface names, the top-most last.
+std::vector<std::string> OpenDialogs();
 
 // Whether the top-most view would react to the player now.
 bool TakesInput(Driver& driver);

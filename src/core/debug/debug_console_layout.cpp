@@ -49,7 +49,7 @@ DebugConsole& BuildDebugConsole(Node& node) {
         .Add<Text>("Debug console", TextStyle{.size = 40, .color = kAccent, .align = TextAlign::Left});
     window.AddChild("Hint")
         .DockTop(24, 70, 36)
-        .Add<Text>("` closes",
+        .Add<Text>("Backquote closes it",
                    TextStyle{.size = 28, .color = kOutput.WithAlpha(0.6f), .align = TextAlign::Right});
 
     console.window = &window;

@@ -1,5 +1,6 @@
 #include "core/debug/debug_console.h"
 #include "core/debug/debug_controller.h"
+#include "core/player/i_player_data_controller.h"
 #include "core/records/base64.h"
 #include "core/records/record_codec.h"
 #include "core/time/i_time_controller.h"
@@ -27,9 +28,41 @@ std::string AppTime() {
     return FormatCivilTime({now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()});
 }
 
+Answer DescribeStanding(const IPlayerDataController& player) {
+    const PlayerData& wallet = player.PlayerData();
+    return {
+        {"level", player.LocalizedLevel()},
+        {"chapter", player.ChapterProgress() ? player.ChapterProgress()->level : 1},
+        {"coins", wallet.coins},
+        {"happiness", wallet.happiness},
+        {"hints",
+         {{"Shuffle", wallet.HintAmount(HintType::Shuffle)},
+          {"RandomLetter", wallet.HintAmount(HintType::RandomLetter)},
+          {"Flower", wallet.HintAmount(HintType::Flower)},
+          {"Magnifier", wallet.HintAmount(HintType::Magnifier)}}},
+    };
+}
+
+Answer DescribeCrossword(const IPlayerDataController& player) {
+    Answer crossword{{"words", Answer::array()}, {"bonus_words", Answer::array()}};
+    if (const ChapterProgress* progress = player.ChapterProgress()) {
+        for (const WordProgress& word : progress->taskProgress.wordsProgress)
+            crossword["words"].push_back({{"word", word.word}, {"found", word.isComplete}});
+        crossword["bonus_words"] = progress->additionalWords;
+    }
+    return crossword;
+}
+
 Answer RunState(Driver&, Arguments& arguments) {
     arguments.End();
-    Answer state{{"screen", CurrentScreen()}, {"dialogs", Answer::array()}};
+    Answer state{{"screen", CurrentScreen()}, {"dialogs", OpenDialogs()}};
+
+    // Asking any earlier would make a new player's record before the remote values are in.
+    const IPlayerDataController* player = Services::Get<IPlayerDataController>();
+    if (player && player->IsInitialized()) {
+        state.update(DescribeStanding(*player));
+        state.update(DescribeCrossword(*player));
+    }
     state["now"] = AppTime();
     return state;
 }

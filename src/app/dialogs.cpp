@@ -1,0 +1,39 @@
+#include "app/dialogs.h"
+
+namespace qv {
+
+namespace {
+
+// Each is `DialogTemplate::Of<ISettingsDialog>(BuildSettingsDialog)`.
+std::vector<DialogTemplate> Dialogs() {
+    return {
+        // Tooltips
+
+        // Level play and home
+
+        // Store, offers and advertising
+
+        // Quests and minigames
+
+        // Seasons and leaderboards
+
+        // Butterfly and dictionary
+
+        // Gifts, prize wheel and explore
+
+        // Prompts, settings and notices
+    };
+}
+
+// The iPhone's own alerts.
+std::vector<DialogTemplate> NativeDialogs() {
+    return {};
+}
+
+}  // namespace
+
+DialogFactory& BuildDialogFactory(Node& node) {
+    return node.Add<DialogFactory>(DialogsFactoryModel{Dialogs(), NativeDialogs()});
+}
+
+}  // namespace qv
