@@ -1,9 +1,9 @@
 #include "app/scenes.h"
 
+#include "app/main_scene.h"
 #include "app/start_up_items.h"
 #include "core/bootstrap/bootstrap.h"
 #include "core/debug/fps_count_component.h"
-#include "core/registry/main_scene_context.h"
 #include "engine/scene/scene_tree.h"
 #include "ui/sound/sound_component.h"
 
@@ -22,11 +22,6 @@ void BuildBootstrapScene(Node& scene) {
         BuildBootstrap(root, {.nextScene = kMainScene, .majorItems = MajorItems(), .initItems = InitItems()});
     bootstrap.soundComponent = &root.Add<SoundComponent>(std::vector<Sound>{{.audioClip = "launch"}});
     root.Instantiate("FrameRate", BuildFpsCounter);
-}
-
-// The context comes first, because the scene's parts register in it as they are enabled.
-void BuildMainScene(Node& scene) {
-    scene.AddChild("Context").Add<MainSceneContext>();
 }
 
 }  // namespace

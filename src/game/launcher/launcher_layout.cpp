@@ -31,7 +31,8 @@ LauncherComponent& BuildLauncher(Node& root, const Screens& screens) {
 
     launcher.homeScreenComponent = &root.Instantiate("Home", screens.home);
     launcher.levelComponent = &root.Instantiate("Level", screens.level);
-    if (screens.minigames) launcher.minigamesScreenComponent = &root.Instantiate("Minigames", screens.minigames);
+    if (screens.minigames)
+        launcher.minigamesScreenComponent = &root.Instantiate("Minigames", screens.minigames);
     launcher.tutorials = screens.tutorials;
     return launcher;
 }

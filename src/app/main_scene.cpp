@@ -1,0 +1,41 @@
+#include "app/main_scene.h"
+
+#include "core/registry/main_scene_context.h"
+#include "game/home/home_layout.h"
+#include "game/launcher/launcher_layout.h"
+#include "game/level/level_layout.h"
+
+namespace qv {
+
+namespace {
+
+// A feature lends a widget or a screen with one line in one of these lists; what is not set is left out.
+
+// Down the sides of the home and level-complete screens.
+game::FeatureButtonTemplates SideButtons() {
+    game::FeatureButtonTemplates buttons;
+    return buttons;
+}
+
+game::LevelScreenWidgets LevelWidgets() {
+    game::LevelScreenWidgets widgets;
+    return widgets;
+}
+
+game::Screens Screens() {
+    game::Screens screens;
+    screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
+    screens.level = [](Node& root) -> auto& { return game::BuildLevelScreen(root, LevelWidgets()); };
+    return screens;
+}
+
+}  // namespace
+
+// The context comes first, because the scene's parts register in it as they are enabled.
+void BuildMainScene(Node& scene) {
+    auto& context = scene.AddChild("Context").Add<MainSceneContext>();
+    context.launcher = &scene.Instantiate(
+        "Screens", [](Node& root) -> auto& { return game::BuildLauncher(root, Screens()); });
+}
+
+}  // namespace qv
