@@ -38,8 +38,9 @@ TEST(BundleFormatTest, OnlyAWholeBundleOpens) {
         EXPECT_FALSE(AssetBundle::Open({.view = std::string_view(whole).substr(0, size)})) << size;
     }
     const std::string huge = Number(0xFFFF'FFFF);
-    for (const std::string& bytes : {whole + "x", "X" + whole.substr(1), "QVBUNDL1" + huge,
-                                     "QVBUNDL1" + Number(1) + huge, "QVBUNDL1" + Number(1) + Number(0) + huge}) {
+    for (const std::string& bytes :
+         {whole + "x", "X" + whole.substr(1), "QVBUNDL1" + huge, "QVBUNDL1" + Number(1) + huge,
+          "QVBUNDL1" + Number(1) + Number(0) + huge}) {
         EXPECT_FALSE(AssetBundle::Open({.view = bytes}));
     }
 }
@@ -47,8 +48,8 @@ TEST(BundleFormatTest, OnlyAWholeBundleOpens) {
 TEST(BundleFormatTest, OnlyAStrictHashOnTheSixthLineCounts) {
     const std::string hash = "0123456789abcdef0123456789abcdef";
     EXPECT_EQ(GetHashFromManifest(ManifestFor("0123456789ABCDEF0123456789abcdef \r")).value().Text(), hash);
-    for (const std::string& manifest : {"Hash: " + hash, "\n\n\n\n\n" + hash, ManifestFor(hash + "0"), ManifestFor(""),
-                                        ManifestFor("../../" + hash.substr(6))}) {
+    for (const std::string& manifest : {"Hash: " + hash, "\n\n\n\n\n" + hash, ManifestFor(hash + "0"),
+                                        ManifestFor(""), ManifestFor("../../" + hash.substr(6))}) {
         EXPECT_FALSE(GetHashFromManifest(manifest)) << manifest;
     }
 }
@@ -135,7 +136,8 @@ protected:
 TEST_F(BundlesTest, AFirstLaunchFetchesEachBundleAndASecondOnlyChecksThem) {
     Launch();
     RunSeconds(40);
-    EXPECT_THAT(Requests(), ElementsAre("HEAD a", "GET a.manifest", "GET a", "HEAD b", "GET b.manifest", "GET b"));
+    EXPECT_THAT(Requests(),
+                ElementsAre("HEAD a", "GET a.manifest", "GET a", "HEAD b", "GET b.manifest", "GET b"));
     EXPECT_THAT(lastAddress, testing::EndsWith("prod/android/1/b"));
     EXPECT_EQ(Load("b"), "second");
     EXPECT_EQ(Load("unlisted"), "nothing");

@@ -15,7 +15,9 @@ using testing::HasSubstr;
 
 class GameDataTest : public DataTest {
 protected:
-    std::string PictureOf(int chapter) { return std::string(gameData->GetChapterSkin(chapter).sprite.Name()); }
+    std::string PictureOf(int chapter) {
+        return std::string(gameData->GetChapterSkin(chapter).sprite.Name());
+    }
 
     void AnnounceFinish(int chapter, bool isChapterComplete) {
         dispatcher->TriggerEvent(events::kGameLevelFinishBegin,
@@ -28,7 +30,9 @@ TEST_F(GameDataTest, TheDeviceLanguageChoosesTheContent) {
     for (const auto& [language, isRussian] : {std::pair{"de", false}, {"uk", true}}) {
         options.language = language;
         Restart();
-        const auto isCyrillic = [](const std::string& text) { return static_cast<unsigned char>(text[0]) > 127; };
+        const auto isCyrillic = [](const std::string& text) {
+            return static_cast<unsigned char>(text[0]) > 127;
+        };
         EXPECT_EQ(isCyrillic(gameData->ChaptersData().at(0).tasks.at(0).words.at(0).word), isRussian);
         EXPECT_EQ(isCyrillic(gameData->VocabularyData().words.at(0)), isRussian);
         EXPECT_EQ(gameData->VocabularyData().rewardPerWord, 2);

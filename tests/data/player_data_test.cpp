@@ -18,7 +18,8 @@ protected:
 
     void Listen() {
         player->PlayerDataChanged.Add([this] { _heard.emplace_back("changed"); });
-        player->SkinChanged.Add([this] { _heard.push_back(fmt::format("skin {}", player->PlayerData().skinId)); });
+        player->SkinChanged.Add(
+            [this] { _heard.push_back(fmt::format("skin {}", player->PlayerData().skinId)); });
         player->CheatSkinChanged.Add([this] { _heard.emplace_back("cheat skin"); });
         player->OnCoinsChanged.Add([this](int now, int was) { Hear("coins", was, now); });
         player->OnHappinessChanged.Add([this](int now, int was) { Hear("happiness", was, now); });
@@ -28,7 +29,9 @@ protected:
     }
 
     std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
-    int LastLevelOf(int chapter) { return FindChapter(gameData->ChaptersData(), chapter)->MaxCrosswordLevel(); }
+    int LastLevelOf(int chapter) {
+        return FindChapter(gameData->ChaptersData(), chapter)->MaxCrosswordLevel();
+    }
 
     void JumpTo(int chapter, int level) {
         ASSERT_TRUE(player->TrySetTask(chapter, level));
@@ -46,7 +49,9 @@ protected:
     }
 
 private:
-    void Hear(const std::string& what, int was, int now) { _heard.push_back(fmt::format("{} {}>{}", what, was, now)); }
+    void Hear(const std::string& what, int was, int now) {
+        _heard.push_back(fmt::format("{} {}>{}", what, was, now));
+    }
 
     std::vector<std::string> _heard;
 };
@@ -55,10 +60,15 @@ TEST_F(PlayerDataTest, RewardsAreCreditedAnnouncedAndKept) {
     StartWith({.coins = 100});
     player->CollectCoins(25, true);
     EXPECT_THAT(Heard(), ElementsAre("coins 100>125"));
-    player->CollectReward({{RewardType::Coins, 50}, {RewardType::RandomLetterHint, 2}, {RewardType::NoAds, 1},
-                           {RewardType::FlowerHint, 3}, {RewardType::MagnifierHint, 4}, {RewardType::FlowerHint, 1}},
+    player->CollectReward({{RewardType::Coins, 50},
+                           {RewardType::RandomLetterHint, 2},
+                           {RewardType::NoAds, 1},
+                           {RewardType::FlowerHint, 3},
+                           {RewardType::MagnifierHint, 4},
+                           {RewardType::FlowerHint, 1}},
                           false);
-    EXPECT_THAT(Heard(), ElementsAre("coins 125>175", "hint1 0>2", "hint2 0>3", "hint3 0>4", "hint2 3>4", "changed"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("coins 125>175", "hint1 0>2", "hint2 0>3", "hint3 0>4", "hint2 3>4", "changed"));
     Restart();
     Listen();
     player->UpdateHappiness(40);
@@ -184,7 +194,8 @@ TEST_F(PlayerDataTest, AProgressThatNoLongerFitsTheLevelSetIsRepairedOrGivesNoLe
     Start();
     JumpTo(1, 3);
     player->CompleteWord(player->GetCurrentTask().value().crossword->words[0]);
-    RestartAfterEditing([](LocalizedProgress& entry) { entry.progress->taskProgress.wordsProgress[1].word = "x"; });
+    RestartAfterEditing(
+        [](LocalizedProgress& entry) { entry.progress->taskProgress.wordsProgress[1].word = "x"; });
     EXPECT_EQ(player->GetCurrentTaskIds(), (TaskIds{1, 3, 3}));
     EXPECT_EQ(player->ChapterProgress()->taskProgress.CompleteWordCount(), 0);
 

@@ -42,7 +42,8 @@ TEST_F(RecordsTest, TheDefaultShapesOnlyTheFirstRecord) {
     KillAndRelaunch();
 
     StorageDataProvider<Diary> second([] { return Diary{.day = 9}; });
-    EXPECT_EQ(JsonWrapper::ToJson(second.Data()), R"({"day":5,"note":"","counters":[{"key":"ёж","value":-2}]})");
+    EXPECT_EQ(JsonWrapper::ToJson(second.Data()),
+              R"({"day":5,"note":"","counters":[{"key":"ёж","value":-2}]})");
 
     second.Clear();
     RunFrames();
@@ -93,10 +94,10 @@ TEST_F(RecordsTest, AnUnreadableRecordIsSetAsideAndTheDefaultTakesItsPlace) {
         "not Base64!",
         base64::Encode(whole.substr(0, whole.size() - 3)),
         base64::Encode(whole + "more"),
-        base64::Encode(std::string(100'000, '\x81')),               // lists within lists
-        base64::Encode(std::string(100'000, '\x7F')),               // texts within texts
-        base64::Encode(std::string(100'000, '\xC6')),               // tags upon tags
-        base64::Encode("\x9B\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF"),     // a list that claims to be endless
+        base64::Encode(std::string(100'000, '\x81')),            // lists within lists
+        base64::Encode(std::string(100'000, '\x7F')),            // texts within texts
+        base64::Encode(std::string(100'000, '\xC6')),            // tags upon tags
+        base64::Encode("\x9B\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF"),  // a list that claims to be endless
         BinaryWrapper::GetString(std::vector<int>{1}),
         BinaryWrapper::GetString(std::map<std::string, std::string>{{"day", "Monday"}}),
         BinaryWrapper::GetString(std::map<std::string, std::int64_t>{{"day", std::int64_t{1} << 40}}),
@@ -143,7 +144,8 @@ TEST_F(FileStorageTest, FilesHaveTheirFixedNamesAndForm) {
     storage.Update(Diary{.day = 2, .note = "день"});
     storage.SaveAsync();
     RunFrames();
-    EXPECT_EQ(AesOperation::Decrypt(kKey, Files().Read(kFile).value()), R"({"day":2,"note":"день","counters":[]})");
+    EXPECT_EQ(AesOperation::Decrypt(kKey, Files().Read(kFile).value()),
+              R"({"day":2,"note":"день","counters":[]})");
 
     EXPECT_THAT(CacheFileStorage<Diary>("leaderboard/results").FilePath(),
                 testing::MatchesRegex("var/cache/[0-9a-f]{40}"));

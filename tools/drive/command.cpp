@@ -13,6 +13,7 @@ const Commands& AllCommands() {
                  WorldCommands(),
                  InspectionCommands(),
                  GameCommands(),
+                 LevelCommands(),
              }) {
             all.insert(all.end(), group.begin(), group.end());
         }

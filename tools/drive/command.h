@@ -36,6 +36,7 @@ Commands InputCommands();
 Commands WorldCommands();
 Commands InspectionCommands();
 Commands GameCommands();
+Commands LevelCommands();
 
 const Commands& AllCommands();
 std::string UsageOf(const Command& command);

@@ -1,0 +1,59 @@
+#include <fmt/format.h>
+
+#include "core/game_data/i_game_data.h"
+#include "core/player/i_player_data_controller.h"
+#include "core/records/json_wrapper.h"
+#include "core/registry/services.h"
+#include "drive/command.h"
+
+namespace qv::drive {
+
+namespace {
+
+constexpr double kLongestSkinLoad = 10;
+
+void RequireGameData() {
+    const IPlayerDataController* player = Services::Get<IPlayerDataController>();
+    if (!player || !player->IsInitialized())
+        throw std::runtime_error("the levels are not loaded yet; settle first");
+}
+
+Answer RunLevels(Driver&, Arguments& arguments) {
+    arguments.End();
+    RequireGameData();
+    const Service<IGameData> gameData;
+    return {
+        {"chapters", Answer::parse(JsonWrapper::ToJson(gameData->ChaptersData()))},
+        {"vocabulary", gameData->VocabularyData().words},
+    };
+}
+
+Answer RunGoto(Driver& driver, Arguments& arguments) {
+    const int chapter = arguments.Count();
+    const int level = arguments.Count();
+    arguments.End();
+    RequireGameData();
+
+    const auto isSet = std::make_shared<std::optional<bool>>();
+    Services::Get<IGameData>()->UpdateSkin(chapter, [isSet, chapter, level] {
+        *isSet = Services::Get<IPlayerDataController>()->TrySetTask(chapter, level);
+    });
+    if (!driver.RunUntil([&isSet] { return isSet->has_value(); }, kLongestSkinLoad)) {
+        throw std::runtime_error("the chapter's picture did not load");
+    }
+    if (!**isSet) throw std::runtime_error(fmt::format("there is no level {} in chapter {}", level, chapter));
+    driver.RunFrames();
+    return {};
+}
+
+}  // namespace
+
+Commands LevelCommands() {
+    using enum Command::Kind;
+    return {
+        {"levels", "", "the loaded level set and its bonus words", Inspect, RunLevels},
+        {"goto", "CHAPTER LEVEL", "jumps there as the cheats dialog does", Act, RunGoto},
+    };
+}
+
+}  // namespace qv::drive
