@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include "ui/native/ios_dialogs.h"
+
 namespace qv {
 
 namespace {

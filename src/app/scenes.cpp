@@ -6,6 +6,7 @@
 #include "core/debug/fps_count_component.h"
 #include "engine/scene/scene_tree.h"
 #include "ui/sound/sound_component.h"
+#include "ui/splash/splash_screen_component.h"
 
 namespace qv {
 
@@ -20,6 +21,7 @@ void BuildBootstrapScene(Node& scene) {
     Node& root = scene.AddChild("Bootstrap");
     Bootstrap& bootstrap =
         BuildBootstrap(root, {.nextScene = kMainScene, .majorItems = MajorItems(), .initItems = InitItems()});
+    bootstrap.splashScreen = &root.Instantiate("Splash", BuildSplashScreen);
     bootstrap.soundComponent = &root.Add<SoundComponent>(std::vector<Sound>{{.audioClip = "launch"}});
     root.Instantiate("FrameRate", BuildFpsCounter);
 }

@@ -38,6 +38,10 @@ Rect FilledPart(const Rect& rect, FillMethod method, float amount) {
     return {isFromMin ? rect.min : rect.Max() - size, size};
 }
 
+std::vector<Vec2> OutlineOf(const Rect& rect) {
+    return {rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
+}
+
 // The part of a convex outline on the side of `origin` that `normal` points to.
 std::vector<Vec2> CutOff(const std::vector<Vec2>& outline, Vec2 origin, Vec2 normal) {
     std::vector<Vec2> kept;
@@ -54,14 +58,18 @@ std::vector<Vec2> CutOff(const std::vector<Vec2>& outline, Vec2 origin, Vec2 nor
 std::vector<Vec2> SweptPart(const Rect& rect, Vec2 centre, int half, float degrees, bool isClockwise) {
     const float turn = isClockwise ? -1 : 1;
     const float side = half == 0 ? 1 : -1;
-    const std::vector<Vec2> outline{
-        rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
-    const std::vector<Vec2> halfDisc = CutOff(outline, centre, {-turn * side, 0});
+    const std::vector<Vec2> halfDisc = CutOff(OutlineOf(rect), centre, {-turn * side, 0});
     if (degrees >= 180) return halfDisc;
     return CutOff(halfDisc, centre, Direction(90 + turn * (degrees - 90)) * side);
 }
 
 }  // namespace
+
+Color Gradient::At(const Rect& rect, Vec2 point) const {
+    const Vec2 direction = Direction(angle);
+    const float length = std::abs(direction.x) * rect.size.x + std::abs(direction.y) * rect.size.y;
+    return Lerp(from, to, 0.5f + Dot(point - rect.Center(), direction) / length);
+}
 
 Vec2 Image::BodySize() const {
     if (!_sprite) return {1, 1};
@@ -124,27 +132,29 @@ void Image::Paint(Painter& painter, const Rect& rect) {
 // Paints as much of one slice as lies in the filled part of `whole`.
 void Image::PaintPiece(Painter& painter, const TextureRegion& piece, const Rect& rect,
                        const Rect& whole) const {
-    if (_fillAmount == 1 && _fit != ImageFit::Cover) {
+    if (_fillAmount == 1 && _fit != ImageFit::Cover && !_gradient) {
         painter.Quad(piece.texture, rect, piece.uv, GetColor(), _blend);
         return;
     }
     const bool isRadial = _fillMethod == FillMethod::Clockwise || _fillMethod == FillMethod::CounterClockwise;
     const Rect part = rect.Intersection(isRadial ? whole : FilledPart(whole, _fillMethod, _fillAmount));
     if (part.IsEmpty()) return;
-    if (!isRadial) {
+    if (!isRadial && !_gradient) {
         const Vec2 topLeft = UvAt(rect, piece.uv, {part.min.x, part.Max().y});
         const Vec2 bottomRight = UvAt(rect, piece.uv, {part.Max().x, part.min.y});
         painter.Quad(piece.texture, part, {topLeft, bottomRight - topLeft}, GetColor(), _blend);
         return;
     }
+    const auto paint = [&](const std::vector<Vec2>& outline) {
+        std::vector<Painter::Corner> corners;
+        for (const Vec2 point : outline)
+            corners.push_back({point, UvAt(rect, piece.uv, point), _gradient ? _gradient->At(whole, point) : Color{}});
+        if (corners.size() >= 3) painter.Polygon(piece.texture, corners, GetColor(), _blend);
+    };
+    if (!isRadial) return paint(OutlineOf(part));
     for (int half = 0; half < 2 && 2 * _fillAmount > half; ++half) {
         const float degrees = 360 * _fillAmount - 180.0f * half;
-        std::vector<Painter::Corner> corners;
-        for (Vec2 point :
-             SweptPart(part, whole.Center(), half, degrees, _fillMethod == FillMethod::Clockwise)) {
-            corners.push_back({point, UvAt(rect, piece.uv, point)});
-        }
-        if (corners.size() >= 3) painter.Polygon(piece.texture, corners, GetColor(), _blend);
+        paint(SweptPart(part, whole.Center(), half, degrees, _fillMethod == FillMethod::Clockwise));
     }
 }
 

@@ -15,6 +15,16 @@ enum class ImageFit {
 // Where a partly filled image starts. The radial ones start at the top.
 enum class FillMethod { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 
+// Multiplies an image's colour, from one side of it to the other.
+struct Gradient {
+    Color from;
+    Color to;
+    float angle = 0;  // of the way from `from` to `to`: 0 is to the right, 90 upwards
+
+    bool operator==(const Gradient&) const = default;
+    Color At(const Rect& rect, Vec2 point) const;
+};
+
 // A tinted sprite, or a plain rectangle of colour when it has none.
 //
 //     node.Add<Image>("kit/window").SetOutset(36);
@@ -49,6 +59,9 @@ public:
     Image& SetFlipY(bool isFlipped) { return Set(_isFlippedY, isFlipped); }
     Image& SetBlend(BlendMode blend) { return Set(_blend, blend); }
 
+    const std::optional<Gradient>& GetGradient() const { return _gradient; }
+    Image& SetGradient(std::optional<Gradient> gradient) { return Set(_gradient, gradient); }
+
     void Paint(Painter& painter, const Rect& rect) override;
     Vec2 PreferredSize(std::optional<float> width = std::nullopt) const override;
 
@@ -65,6 +78,7 @@ private:
     void PaintPiece(Painter& painter, const TextureRegion& piece, const Rect& rect, const Rect& whole) const;
 
     Sprite _sprite;
+    std::optional<Gradient> _gradient;
     ImageFit _fit = ImageFit::Stretch;
     FillMethod _fillMethod = FillMethod::FromLeft;
     BlendMode _blend = BlendMode::Alpha;

@@ -14,6 +14,7 @@ public:
     struct Corner {
         Vec2 position;
         Vec2 uv;
+        Color tint = {};  // multiplies the polygon's colour
     };
 
     virtual ~Painter() = default;

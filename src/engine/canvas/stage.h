@@ -32,6 +32,7 @@ public:
     Rect SafeArea() const;
 
     // What the host's display keeps for itself along the window's edges, in pixels.
+    Edges Insets() const { return _insets; }
     void SetInsets(Edges pixels);
 
     // Raised when the window's size or its insets have changed.

@@ -24,6 +24,13 @@ Object* DialogFactory::FindDialog(TypeId type) {
     return dialog;
 }
 
+IDialog* DialogFactory::GetDialogNamed(std::string_view name) {
+    for (const DialogTemplate& entry : _settings.dialogTemplates) {
+        if (entry.type.Name() == name) return dynamic_cast<IDialog*>(FindDialog(entry.type));
+    }
+    return nullptr;
+}
+
 Object* DialogFactory::MakeNativeDialog(TypeId type) {
     const bool isIPhone = Platform::Current().GetDevice().Kind() == PlatformKind::Ios;
     return isIPhone ? Instantiate(_settings.nativeUI, type) : nullptr;

@@ -36,6 +36,9 @@ public:
 
     const DialogsFactoryModel& Settings() const { return _settings; }
 
+    // By the name of its interface, for tools.
+    IDialog* GetDialogNamed(std::string_view name);
+
     // The top-most last.
     std::vector<LiveDialog> OpenDialogs() const;
 

@@ -10,6 +10,7 @@
 #include "platform/key_value_store.h"
 #include "platform/local_time.h"
 #include "platform/platform.h"
+#include "ui/dialogs/dialog_factory.h"
 
 namespace qv::drive {
 
@@ -88,6 +89,17 @@ Answer RunConsole(Driver& driver, Arguments& arguments) {
     return {{"output", output}};
 }
 
+Answer RunDialog(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    arguments.End();
+    DialogFactory* factory = DialogFactory::Instance();
+    IDialog* dialog = factory ? factory->GetDialogNamed(name) : nullptr;
+    if (!dialog) throw std::runtime_error(fmt::format("there is no dialog '{}'", name));
+    dialog->Show();
+    driver.RunFrames();
+    return {};
+}
+
 }  // namespace
 
 Commands GameCommands() {
@@ -96,6 +108,7 @@ Commands GameCommands() {
         {"settle", "", "runs frames until the top-most view has taken input for a second", Act, RunSettle},
         {"state", "", "the screen, the dialogs and the player's standing", Inspect, RunState},
         {"record", "KEY", "that record as stored, or null", Inspect, RunRecord},
+        {"dialog", "INTERFACE", "shows a dialog as it stands, for one that no player can reach", Act, RunDialog},
         {"console", "TEXT", "a debug console command; 'help' lists them", Act, RunConsole},
     };
 }
