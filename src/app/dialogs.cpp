@@ -29,7 +29,7 @@ std::vector<DialogTemplate> Dialogs() {
 
 // The iPhone's own alerts.
 std::vector<DialogTemplate> NativeDialogs() {
-    return {};
+    return {DialogTemplate::Of<INativeMessage>(BuildNativeMessage)};
 }
 
 }  // namespace

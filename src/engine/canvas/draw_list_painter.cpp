@@ -31,7 +31,8 @@ void Cut(std::span<const Corner> corners, Vec2 point, Vec2 inward, std::vector<C
         if (fromDepth >= 0) kept.push_back(from);
         if (fromDepth * toDepth < 0) {
             const float t = fromDepth / (fromDepth - toDepth);
-            kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.tint, to.tint, t)});
+            kept.push_back(
+                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.tint, to.tint, t)});
         }
     }
 }
@@ -115,7 +116,8 @@ void DrawListPainter::Append(std::span<const Corner> corners, Color color) {
     const int first = static_cast<int>(_list.vertices.size());
     for (const Corner& corner : corners) {
         const Color c = color * corner.tint;
-        _list.vertices.push_back({corner.position, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), corner.uv});
+        _list.vertices.push_back(
+            {corner.position, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), corner.uv});
     }
     for (int i = 2; i < std::ssize(corners); ++i) {
         for (const int index : {first, first + i - 1, first + i}) _run.indices.push_back(index);

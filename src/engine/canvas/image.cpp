@@ -148,7 +148,8 @@ void Image::PaintPiece(Painter& painter, const TextureRegion& piece, const Rect&
     const auto paint = [&](const std::vector<Vec2>& outline) {
         std::vector<Painter::Corner> corners;
         for (const Vec2 point : outline)
-            corners.push_back({point, UvAt(rect, piece.uv, point), _gradient ? _gradient->At(whole, point) : Color{}});
+            corners.push_back(
+                {point, UvAt(rect, piece.uv, point), _gradient ? _gradient->At(whole, point) : Color{}});
         if (corners.size() >= 3) painter.Polygon(piece.texture, corners, GetColor(), _blend);
     };
     if (!isRadial) return paint(OutlineOf(part));

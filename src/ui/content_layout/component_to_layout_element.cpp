@@ -13,8 +13,10 @@ void ComponentToLayoutElement::Measure() {
     if (!layoutElement) return;
     _size = UpdateValues().value_or(_size);
     LayoutWishes wishes = layoutElement->Wishes();
-    wishes.minWidth = wishes.preferredWidth = std::clamp<float>(_size.x, widthBounds.Min(), widthBounds.Max());
-    wishes.minHeight = wishes.preferredHeight = std::clamp<float>(_size.y, heightBounds.Min(), heightBounds.Max());
+    wishes.minWidth = wishes.preferredWidth =
+        std::clamp<float>(_size.x, widthBounds.Min(), widthBounds.Max());
+    wishes.minHeight = wishes.preferredHeight =
+        std::clamp<float>(_size.y, heightBounds.Min(), heightBounds.Max());
     layoutElement->SetWishes(wishes);
 }
 

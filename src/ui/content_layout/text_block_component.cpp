@@ -4,7 +4,8 @@
 
 namespace qv {
 
-TextBlockComponent::TextBlockComponent(Text& renderer) : textField(&renderer), _minFontSize(renderer.Style().minSize) {}
+TextBlockComponent::TextBlockComponent(Text& renderer)
+    : textField(&renderer), _minFontSize(renderer.Style().minSize) {}
 
 void TextBlockComponent::OnEnable() {
     ContentBlockComponent::OnEnable();
@@ -18,7 +19,8 @@ void TextBlockComponent::Measure() {
     const float width = std::clamp<float>(wanted, _widthBounds.Min(), _widthBounds.Max());
     const float height = textField->GetText().empty()
                              ? 0
-                             : std::clamp<float>(std::ceil(textField->PreferredSize(width).y), heightBounds.Min(), heightBounds.Max());
+                             : std::clamp<float>(std::ceil(textField->PreferredSize(width).y),
+                                                 heightBounds.Min(), heightBounds.Max());
 
     TextStyle style = textField->Style();
     style.minSize = wanted >= static_cast<float>(_widthBounds.Max()) ? _minFontSize : 0;

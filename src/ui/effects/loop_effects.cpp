@@ -65,7 +65,8 @@ void HorizontalGlowComponent::OnMoved() {
 void ShineRadialComponent::OnEnable() {
     LoopEffect::OnEnable();
     Node& shine = shineImg->GetNode();
-    Run(tween::Rotate(shine, shine.Rotation() + (isClockwise ? -360.0f : 360.0f), static_cast<float>(animSpeed))
+    Run(tween::Rotate(shine, shine.Rotation() + (isClockwise ? -360.0f : 360.0f),
+                      static_cast<float>(animSpeed))
             .SetEase(Ease::Linear)
             .SetLoops(Tween::kForever));
 }

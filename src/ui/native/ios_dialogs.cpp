@@ -24,11 +24,12 @@ void ReplaceInstance(T& component) {
 void Ask(BaseBehaviour& asker, Alert alert, Signal<>& onOk, Signal<>& onCancel) {
     Platform& platform = Platform::Current();
     if (platform.GetDevice().Kind() != PlatformKind::Ios) return;
-    platform.GetNativeAlert().Show(std::move(alert), [asker = Handle<BaseBehaviour>(&asker), &onOk, &onCancel](bool isOk) {
-        if (!asker) return;
-        log::Catching("NativeAlert", [&] { (isOk ? onOk : onCancel).InvokeOnce(); });
-        if (asker) asker->GetNode().Destroy();
-    });
+    platform.GetNativeAlert().Show(
+        std::move(alert), [asker = Handle<BaseBehaviour>(&asker), &onOk, &onCancel](bool isOk) {
+            if (!asker) return;
+            log::Catching("NativeAlert", [&] { (isOk ? onOk : onCancel).InvokeOnce(); });
+            if (asker) asker->GetNode().Destroy();
+        });
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ void IOSMessageComponent::Show() {
 }
 
 // However a message is dismissed, it has been read.
-void IOSMessageComponent::Show(const std::string& titleStr, const std::string& messageStr, const std::string& okStr) {
+void IOSMessageComponent::Show(const std::string& titleStr, const std::string& messageStr,
+                               const std::string& okStr) {
     Ask(*this, {titleStr, messageStr, okStr, ""}, OnOk, OnOk);
 }
 
@@ -58,8 +60,8 @@ void IOSDialogComponent::Show() {
     Show(terms.Translate(title), terms.Translate(message), terms.Translate(ok), terms.Translate(cancel));
 }
 
-void IOSDialogComponent::Show(const std::string& titleStr, const std::string& messageStr, const std::string& okStr,
-                              const std::string& cancelStr) {
+void IOSDialogComponent::Show(const std::string& titleStr, const std::string& messageStr,
+                              const std::string& okStr, const std::string& cancelStr) {
     Ask(*this, {titleStr, messageStr, okStr, cancelStr}, OnOk, OnCancel);
 }
 

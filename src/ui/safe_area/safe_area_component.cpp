@@ -16,7 +16,8 @@ PlatformKind DeviceKind() {
 // What the display keeps for itself; nothing when it is a plain rectangle.
 std::optional<Borders> DisplayInsets() {
     const Edges insets = Engine::Current().GetStage().Insets();
-    if (DeviceKind() == PlatformKind::Android && insets.top > 0) return Borders{.top = static_cast<int>(insets.top)};
+    if (DeviceKind() == PlatformKind::Android && insets.top > 0)
+        return Borders{.top = static_cast<int>(insets.top)};
     if (DeviceKind() != PlatformKind::Ios || insets == Edges{}) return std::nullopt;
 
     // An iPhone's gesture bar is the measure for its notch too.
@@ -42,7 +43,8 @@ void SafeAreaComponent::OnEnable() {
 }
 
 Borders SafeAreaComponent::GetBorders() const {
-    if (const auto insets = DisplayInsets()) return {12 + insets->left, 10 + insets->top, 12 + insets->right, 64};
+    if (const auto insets = DisplayInsets())
+        return {12 + insets->left, 10 + insets->top, 12 + insets->right, 64};
     return {12, 24, 12, DeviceKind() == PlatformKind::Android ? 64 : 24};
 }
 

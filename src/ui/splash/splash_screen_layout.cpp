@@ -19,7 +19,8 @@ void AddPicture(Node& root) {
     root.Add<Image>(Sprite::FromFile("pictures/chapter_01.jpg")).SetFit(ImageFit::Cover);
     Node& veil = root.AddChild("Veil");
     Image& shade = veil.Add<Image>(kit::kNight);
-    shade.SetGradient(Gradient{.from = kit::kWhite.WithAlpha(0.35f), .to = kit::kWhite.WithAlpha(0), .angle = 90});
+    shade.SetGradient(
+        Gradient{.from = kit::kWhite.WithAlpha(0.35f), .to = kit::kWhite.WithAlpha(0), .angle = 90});
     auto& drift = veil.Add<UiGradientLoopVfxComponent>(shade);
     drift.fromAngle = 60;
     drift.toAngle = 120;
@@ -43,10 +44,14 @@ void AddProgress(SplashScreenComponent& splash, Node& column) {
 
 void AddDebugTexts(SplashScreenComponent& splash, Node& column) {
     const kit::Font font = kit::kLight.Sized(30).Literal();
-    splash.versionTF = &column.AddChild("Version").DockBottom(0, 44, 24).Add<Text>("", font.Aligned(TextAlign::Left));
-    splash.timerTF = &column.AddChild("Timer").DockBottom(0, 44, 24).Add<Text>("", font.Aligned(TextAlign::Right));
-    splash.messageTF = &column.AddChild("Message").DockBottom(400, 600, 24).Add<Text>(
-        "", font.Wrapped().With(&TextStyle::verticalAlign, VerticalAlign::Bottom));
+    splash.versionTF =
+        &column.AddChild("Version").DockBottom(0, 44, 24).Add<Text>("", font.Aligned(TextAlign::Left));
+    splash.timerTF =
+        &column.AddChild("Timer").DockBottom(0, 44, 24).Add<Text>("", font.Aligned(TextAlign::Right));
+    splash.messageTF =
+        &column.AddChild("Message")
+             .DockBottom(400, 600, 24)
+             .Add<Text>("", font.Wrapped().With(&TextStyle::verticalAlign, VerticalAlign::Bottom));
 }
 
 Text& AsBlock(Text& text, int maxHeight) {

@@ -108,7 +108,8 @@ Commands GameCommands() {
         {"settle", "", "runs frames until the top-most view has taken input for a second", Act, RunSettle},
         {"state", "", "the screen, the dialogs and the player's standing", Inspect, RunState},
         {"record", "KEY", "that record as stored, or null", Inspect, RunRecord},
-        {"dialog", "INTERFACE", "shows a dialog as it stands, for one that no player can reach", Act, RunDialog},
+        {"dialog", "INTERFACE", "shows a dialog as it stands, for one that no player can reach", Act,
+         RunDialog},
         {"console", "TEXT", "a debug console command; 'help' lists them", Act, RunConsole},
     };
 }
