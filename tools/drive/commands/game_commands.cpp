@@ -1,3 +1,4 @@
+#include "core/bootstrap/bootstrap.h"
 #include "core/debug/debug_console.h"
 #include "core/debug/debug_controller.h"
 #include "core/player/i_player_data_controller.h"
@@ -65,6 +66,10 @@ Answer RunState(Driver&, Arguments& arguments) {
         state.update(DescribeCrossword(*player));
     }
     state["now"] = AppTime();
+    if (const Bootstrap* bootstrap = Bootstrap::Instance()) {
+        state["session"] = bootstrap->Session().sessionCount;
+        state["first_launch"] = bootstrap->Session().isFirstLaunch;
+    }
     return state;
 }
 
