@@ -26,10 +26,12 @@ protected:
     std::string Take() { return std::exchange(trace, {}); }
 
     CommandPtr Quick(char letter) {
-        return Command::Make(this, [](Action done) { done(); }, Note(letter));
+        return Command::Make(
+            this, [](Action done) { done(); }, Note(letter));
     }
     CommandPtr Held(char letter) {
-        return Command::Make(this, [this, letter](Action done) { finish[letter] = done; }, Note(letter));
+        return Command::Make(
+            this, [this, letter](Action done) { finish[letter] = done; }, Note(letter));
     }
 
     // Every way in which a command can misbehave; each must count as one completion. Two of them raise.

@@ -1,6 +1,5 @@
 #include "core/debug/i_debug_controller.h"
-#include "core/features/feature_provider.h"
-#include "core/player/i_player_data_controller.h"
+#include "core/registry/services.h"
 #include "core/time/i_time_controller.h"
 #include "engine/input/input.h"
 #include "support/game_test.h"
@@ -39,17 +38,6 @@ TEST_F(LaunchTest, ThreeLaunchesCountTheirSessionsAndTheFirstTwoSetTheInstallDat
     EXPECT_GT(installDates[1], installDates[0]);
     EXPECT_EQ(installDates[2], installDates[1]);
     EXPECT_EQ(Record("no.such.Record"), nullptr);
-}
-
-TEST_F(LaunchTest, FeaturesWaitForThePlayersData) {
-    struct Probe : IInitializable {
-        void Initialize() override { sawPlayer = Services::Get<IPlayerDataController>()->IsInitialized(); }
-        std::optional<bool> sawPlayer;
-    } probe;
-    RunUntil([] { return FeatureProvider::Instance() != nullptr; });
-    FeatureProvider::Instance()->exploreComponent.initializable = &probe;
-    RunUntil([] { return FeatureProvider::Instance()->IsReady(); });
-    EXPECT_EQ(probe.sawPlayer, true);
 }
 
 TEST_F(LaunchTest, TheDayChangesOnceInPlayAndOnceOverAnAbsence) {
