@@ -1,7 +1,6 @@
 #include "backend/content_folder.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace qv::backend {
 namespace {
@@ -35,12 +34,7 @@ std::optional<Response> ContentFolder::Answer(const Request& request) const {
     const std::filesystem::path file = _folder / *name;
     std::error_code ignored;
     if (!is_regular_file(symlink_status(file, ignored))) return std::nullopt;
-
-    std::string bytes(file_size(file), '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        throw std::runtime_error("cannot read " + file.string());
-    }
-    return Response{.body = std::move(bytes), .contentType = "application/octet-stream"};
+    return Response{.contentType = "application/octet-stream", .file = file};
 }
 
 }  // namespace qv::backend

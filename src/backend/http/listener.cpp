@@ -4,12 +4,14 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <fstream>
 #include <utility>
 
 namespace qv::backend {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr std::size_t kPieceSize = 256 * 1024;
 
 // httplib does not tell a handler which connection it serves.
 thread_local int currentSocket = -1;
@@ -34,10 +36,26 @@ Request Read(const httplib::Request& in) {
             .isAbandoned = [socket = currentSocket] { return HasHungUp(socket); }};
 }
 
+void SendFile(const std::filesystem::path& file, const std::string& contentType, httplib::Response& out) {
+    const std::size_t size = file_size(file);
+    if (size == 0) return out.set_content("", contentType.c_str());
+    const auto send = [stream = std::make_shared<std::ifstream>(file, std::ios::binary), piece = std::string()](
+                          std::size_t offset, std::size_t length, httplib::DataSink& sink) mutable {
+        piece.resize(std::min(length, kPieceSize));
+        return stream->seekg(static_cast<std::streamoff>(offset)) && stream->read(piece.data(), std::ssize(piece)) &&
+               sink.write(piece.data(), piece.size());
+    };
+    out.set_content_provider(size, contentType.c_str(), send);
+}
+
 void Write(Response response, httplib::Response& out) {
     out.status = response.status;
-    out.body = std::move(response.body);
-    out.set_header("Content-Type", response.contentType);
+    if (response.file.empty()) {
+        out.body = std::move(response.body);
+        out.set_header("Content-Type", response.contentType);
+    } else {
+        SendFile(response.file, response.contentType, out);
+    }
     if (response.date) {
         const std::tm time = fmt::gmtime(static_cast<std::time_t>(*response.date / 1000));
         out.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", time));

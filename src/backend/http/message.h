@@ -57,6 +57,8 @@ struct Response {
     std::string body;
     std::string contentType = "application/json";
     std::optional<UnixMs> date;
+    // Sent in place of the body, a piece at a time. A HEAD request reads none of it.
+    std::filesystem::path file;
 
     // {"timestamp": now, "data": data}
     static Response Success(UnixMs now, Json data);

@@ -48,6 +48,7 @@ HttpTransfer::HttpTransfer(HttpRequest request) : _request(std::move(request)) {
     CURL* handle = Handle();
     if (!handle) return;
     curl_easy_setopt(handle, CURLOPT_URL, _request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, 256L * 1024);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -101,6 +102,13 @@ size_t HttpTransfer::OnBody(char* bytes, size_t, size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     transfer._isTooLarge = transfer._response.body.size() + count > transfer._request.maxAnswerBytes;
     if (transfer._isTooLarge) return 0;
+    if (transfer._response.body.empty()) {
+        // Growing step by step would copy a large download several times over.
+        curl_off_t announced = 0;
+        curl_easy_getinfo(transfer.Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0)
+            transfer._response.body.reserve(std::min<size_t>(announced, transfer._request.maxAnswerBytes));
+    }
     transfer._response.body.append(bytes, count);
     return count;
 }
