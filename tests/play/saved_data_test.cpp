@@ -1,10 +1,10 @@
 #include "core/player/player_data.h"
-#include "core/resources/i_resource_manager.h"
 #include "core/registry/services.h"
+#include "core/resources/i_resource_manager.h"
 #include "drive/game_view.h"
-#include "platform/reachability.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "platform/reachability.h"
 #include "support/game_test.h"
 
 namespace qv::test {

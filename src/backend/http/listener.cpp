@@ -39,11 +39,12 @@ Request Read(const httplib::Request& in) {
 void SendFile(const std::filesystem::path& file, const std::string& contentType, httplib::Response& out) {
     const std::size_t size = file_size(file);
     if (size == 0) return out.set_content("", contentType.c_str());
-    const auto send = [stream = std::make_shared<std::ifstream>(file, std::ios::binary), piece = std::string()](
-                          std::size_t offset, std::size_t length, httplib::DataSink& sink) mutable {
+    const auto send = [stream = std::make_shared<std::ifstream>(file, std::ios::binary),
+                       piece = std::string()](std::size_t offset, std::size_t length,
+                                              httplib::DataSink& sink) mutable {
         piece.resize(std::min(length, kPieceSize));
-        return stream->seekg(static_cast<std::streamoff>(offset)) && stream->read(piece.data(), std::ssize(piece)) &&
-               sink.write(piece.data(), piece.size());
+        return stream->seekg(static_cast<std::streamoff>(offset)) &&
+               stream->read(piece.data(), std::ssize(piece)) && sink.write(piece.data(), piece.size());
     };
     out.set_content_provider(size, contentType.c_str(), send);
 }
