@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/canvas/stage.h"
 #include "engine/loop/app_local.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/node.h"
 
 namespace qv {
@@ -15,9 +17,7 @@ std::vector<Handle<TooltipAnchor>>& ActiveAnchors() {
 }
 
 bool IsInsideWindow(const Node& node) {
-    const Node* root = &node;
-    while (root->Parent()) root = root->Parent();
-    return root->CanvasRect().Contains(node.CanvasRect().Center());
+    return Engine::Current().GetStage().CanvasRect().Contains(node.CanvasRect().Center());
 }
 
 }  // namespace

@@ -23,13 +23,13 @@ private:
     void OnDisable() override;
     Routine Pop();
     void StopAnimation();
-    void KeepInsideParent(Node& bubble) const;
+    void KeepOnScreen(Node& bubble) const;
 
     std::size_t _rewardCount = 0;
     RoutineHandle _animation;
 };
 
-// Hidden until Show. The bubble keeps between the sides of `root`'s parent.
+// Hidden until Show. The bubble shifts sideways to stay on the play column.
 GiftInfoComponent& BuildGiftInfo(Node& root);
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "ui/top_bars/top_bar_component.h"
 
+#include "engine/canvas/stage.h"
+#include "engine/loop/engine.h"
 #include "engine/tween/tween.h"
 
 namespace qv {
@@ -12,10 +14,9 @@ constexpr float kHideTime = 0.25f;
 constexpr float kClearance = 100;
 
 // The picture beside the play column in a wide window, which the bar must cross as well.
-float SideMargin(const Node& bar) {
-    const Node* root = &bar;
-    while (root->Parent()) root = root->Parent();
-    return std::max(0.0f, (root->Size().x - bar.Parent()->Size().x) / 2);
+float SideMargin() {
+    const Stage& stage = Engine::Current().GetStage();
+    return stage.SafeArea().min.x - stage.CanvasRect().min.x;
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ Routine TopBarComponent::SlideIn(Action onComplete) {
     InitLayoutElements();
     co_await WaitSeconds(kLayoutPause);
 
-    _offset = {-(row->Size().x + kClearance + SideMargin(GetNode())), 0};
+    _offset = {-(row->Size().x + kClearance + SideMargin()), 0};
     canvasGroup->SetAlpha(1);
     co_await tween::MoveLocal(row->SetLocalPosition(_offset), {}, kShowTime);
     Call(onComplete);
