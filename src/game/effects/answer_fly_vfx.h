@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/sound/sound_behaviour.h"
 #include "core/view/text_field_behaviour.h"
 
 namespace qv {
-class AudioSource;
-class LayoutElement;
+class ParticleSystem;
 class Text;
 }  // namespace qv
 
@@ -17,7 +17,7 @@ struct AnswerVfxHelper {
     Action callback;  // as it lands
 };
 
-// Sends a word's letters off from the preview, one after another. One flight runs at a time.
+// Sends a word's letters off from the preview, one after another.
 class IAnswerFlyVfx {
 public:
     virtual ~IAnswerFlyVfx() = default;
@@ -31,14 +31,13 @@ public:
                                         std::vector<AnswerVfxHelper> answerVfxHelpers) = 0;
 };
 
-// A place in the row from which the letters start, and the tile that leaves it.
+// The tile on which a letter flies.
 class LetterLayoutComponent final : public BaseBehaviour {
 public:
-    // An empty text hides the tile.
-    void SetText(const std::string& value);
+    void SetText(const std::string& value) { letterTf->Apply(ValueParam(value)); }
     void SetRectSize(Vec2 cellSize);
 
-    Node* tile = nullptr;
+    Node* face = nullptr;
     TextFieldBehaviour* letterTf = nullptr;
     Text* glyph = nullptr;
 };
@@ -50,7 +49,8 @@ public:
     Routine WaitFlyToVocabulary(Vec2 wordPos, Vec2 cellSize,
                                 std::vector<AnswerVfxHelper> answerVfxHelpers) override;
 
-    Node* wordTr = nullptr;
+    ParticleSystem* sparks = nullptr;
+    SoundCollectionBehaviour* landingNotes = nullptr;  // rising along the word
     Template<LetterLayoutComponent> letterPref;
 
 private:
@@ -59,6 +59,7 @@ private:
     Routine Fly(Vec2 wordPos, Vec2 cellSize, std::vector<AnswerVfxHelper> entries, Target target,
                 Action callback);
     LetterLayoutComponent& TakeLetter();
+    void MarkLanding(Vec2 position, Vec2 cellSize, int index);
 
     std::vector<LetterLayoutComponent*> _letters;  // free while inactive
 };

@@ -2,7 +2,6 @@
 
 #include "core/components/container_component.h"
 #include "core/view/button_behaviour.h"
-#include "engine/tween/tween.h"
 #include "game/grid/cell_views.h"
 
 namespace qv {
@@ -37,6 +36,7 @@ public:
 
     void Shake(Action callback = nullptr);
     void Punch(Action callback = nullptr);
+    void Pop();
     void Show(float delay, Action callback = nullptr);
 
     // Shrinks to nothing but stays active.
@@ -60,7 +60,7 @@ private:
     void OnClick() { Call(Action(_onClick)); }
     CellViewComponent* FindView(CellStateType state) const;
     void ColorLetter();
-    void Settle();
+    Node& Settle();
 
     std::vector<CellViewComponent*> _viewStates;
     std::string _text;

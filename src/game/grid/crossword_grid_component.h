@@ -53,6 +53,8 @@ private:
         Letter letter;
         CellComponent* cell;
         CellFlags flags;
+
+        Point Place() const { return letter.Point(); }
     };
 
     void OnCreate() override;
@@ -77,7 +79,7 @@ private:
     int _columns = 0;
     int _rows = 0;
     Vec2 _fittedArea;
-    bool _reverseShow = false;
+    int _initCount = 0;
     bool _isDictEnable = false;
 };
 

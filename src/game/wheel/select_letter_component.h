@@ -24,8 +24,8 @@ public:
 
     void DrawLine(Vec2 inputPos) { Stretch(*lineTr, inputPos); }
     void DrawHintLine(Vec2 inputPos) { Stretch(*hintLineTr, inputPos); }
-    void ResetLine() { Retract(*lineTr); }
-    void ResetHintLine() { Retract(*hintLineTr); }
+    void ResetLine() { lineTr->SetActive(false); }
+    void ResetHintLine() { hintLineTr->SetActive(false); }
 
     void ToDefault();
 
@@ -36,7 +36,8 @@ public:
     std::function<void(SelectLetterComponent&)> onPointerDown;
     std::function<void(SelectLetterComponent&)> onPointerEnter;
 
-    Node* lineTr = nullptr;  // a bar that grows upwards from the letter's centre
+    // Bars that grow upwards from their pivots. They lie beneath all the letters of the group.
+    Node* lineTr = nullptr;
     Node* hintLineTr = nullptr;
     TextFieldBehaviour* letterTf = nullptr;
     Graphic* glyph = nullptr;
@@ -48,7 +49,6 @@ private:
 
     void SetLetter(const std::string& letter);
     void Stretch(Node& line, Vec2 to) const;
-    static void Retract(Node& line);
 
     int _id = 0;
     std::string _letter;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/events/base_event.h"
 #include "core/events/i_event_dispatcher.h"
 #include "core/game_data/i_game_data.h"
 #include "core/input/i_input_manager.h"
@@ -36,11 +35,14 @@ public:
     // The letters that spell a text, each used once. Those that the wheel lacks are skipped.
     std::vector<SelectLetterComponent*> Spell(std::string_view text) const;
 
+    // A path has ended without reaching the owner, as when the app goes to the background.
+    Signal<> OnPathDropped;
+
     Node* container = nullptr;
     CanvasGroup* canvasGroup = nullptr;
     AnimBehaviour* animComponent = nullptr;
     ButtonBehaviour* shuffleBtn = nullptr;
-    Node* handTr = nullptr;  // its pivot is the fingertip
+    CanvasGroup* hand = nullptr;  // its pivot is the fingertip
     SoundBehaviour* soundComponent = nullptr;
     WordPreviewBehaviour* wordPreviewComponent = nullptr;
 
@@ -56,7 +58,7 @@ private:
     void OnUpdate() override;
 
     Routine LayOut(std::vector<std::string> letters, Action onReady);
-    void ShowShuffleButton();
+    bool IsShuffleUnlocked() const;
     void ShowGroupOf(int count);
     void ResetLetters();
 
@@ -65,9 +67,10 @@ private:
     void OnPointerDown();
     void OnPointerMove(Vec2 position);
     void OnPointerUp();
+    void DropPath();
     void HandleLetter(SelectLetterComponent& letter);
 
-    void OnDialogShow(const BaseEvent& event);
+    void OnDialogShow(const DialogEvent& event);
     void Shuffle();
     Routine RunShuffle();
     Routine TraceWithHand(std::vector<SelectLetterComponent*> letters);

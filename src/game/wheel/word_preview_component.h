@@ -22,6 +22,7 @@ public:
     const std::string& Word() const { return _word; }
 
     Image* bgImg = nullptr;
+    Image* failImg = nullptr;  // dulls the pill while it shakes
     Node* pivotTr = nullptr;
     TextFieldBehaviour* wordTf = nullptr;
 
@@ -32,6 +33,7 @@ public:
 private:
     void OnCreate() override;
     void SetWord(std::string word);
+    Node& Settle();
 
     Service<ITools> _tools;
     std::string _word;
