@@ -1,4 +1,5 @@
 #include "app/features.h"
+#include "game/happiness/happiness_points_component.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.rewardedWordComponent = nullptr;
 
-    provider.happinessPointsComponent = nullptr;
+    provider.happinessPointsComponent = &node.AddChild("Happiness").Add<game::HappinessPointsComponent>();
 
     provider.butterflyComponent = nullptr;
 

@@ -6,6 +6,7 @@
 namespace qv {
 class CanvasGroup;
 class Image;
+class ISoundCollectionComponent;
 class ITextFieldComponent;
 }  // namespace qv
 
@@ -35,14 +36,13 @@ public:
     Node* glowObj = nullptr;
     CanvasGroup* glowCanvasGroup = nullptr;
     Image* blinkImg = nullptr;
+    ISoundCollectionComponent* soundCollection = nullptr;  // rises with the streak; the last one repeats
 
 private:
-    void PlayRibbon();
     void PlayGlow();
-    void StopAnimations();
 
-    bool _isAnimRunning = false;
     int _streakCounter = 0;
+    Tween _ribbon;
     Tween _hiding;
 };
 

@@ -4,9 +4,11 @@
 
 #include "core/components/container_component.h"
 #include "core/view/i_gift_box_component.h"
+#include "engine/tween/tween.h"
 
 namespace qv {
 class CanvasGroup;
+class ISoundCollectionComponent;
 class ParticleSystem;
 }  // namespace qv
 
@@ -52,6 +54,7 @@ public:
     CanvasGroup* canvasGroup = nullptr;
     Node* giftObj = nullptr;
     ParticleSystem* starsVfx = nullptr;
+    ISoundCollectionComponent* soundCollection = nullptr;
     std::vector<IBoxComponent*> boxComponents;
     std::vector<IRewardComponent*> rewardComponent;
 
@@ -60,11 +63,13 @@ protected:
 
 private:
     void Reset();
+    Tween FadeOut();
     Routine Reveal(Reward reward);
     Routine OpenThen(Reward reward, Action callback);
 
     IBoxComponent* _currentBox = nullptr;
     IRewardComponent* _currentReward = nullptr;
+    RoutineHandle _reveal;
 };
 
 // With every look of the kit and a badge for each type of reward. The node needs a fixed, square size,

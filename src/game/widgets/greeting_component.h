@@ -32,7 +32,7 @@ public:
 };
 
 // The ribbon has a size of its own and appears in the middle of the node.
-inline constexpr Vec2 kGreetingSize{760, 170};
+inline constexpr Vec2 kGreetingSize{860, 190};
 GreetingComponent& BuildGreeting(Node& root);
 
 }  // namespace qv::game

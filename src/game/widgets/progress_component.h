@@ -9,6 +9,7 @@ class ICoinsUiComponent;
 class IGiftBoxComponent;
 class ISoundCollectionComponent;
 class ITextFieldComponent;
+class ParticleSystem;
 class ProgressBar;
 }  // namespace qv
 
@@ -55,6 +56,7 @@ public:
     Node* pivotTr = nullptr;  // where the gift opens
     Node* coinsPivotTr = nullptr;
     ProgressBar* progressImg = nullptr;
+    ParticleSystem* stepVfx = nullptr;  // at the tip of the fill
     ITextFieldComponent* progressTf = nullptr;
     ITextFieldComponent* chapterTf = nullptr;
     IGiftBoxComponent* giftBoxComponent = nullptr;

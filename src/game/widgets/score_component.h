@@ -43,6 +43,7 @@ public:
     IButtonComponent* heartBtn = nullptr;
     Node* heartTr = nullptr;
     ParticleSystem* heartWavesVfx = nullptr;
+    ParticleSystem* heartsVfx = nullptr;  // rise while the score counts up
     ISoundComponent* increaseScoreSound = nullptr;
 
 protected:
