@@ -1,6 +1,6 @@
 #include "game/effects/celebration.h"
 
-#include "ui/theme/kit.h"
+#include "ui/theme/kit_effects.h"
 
 namespace qv::game {
 
@@ -9,50 +9,7 @@ namespace {
 constexpr Color kPaleGold = Color::Hex(0xFFE673);
 constexpr Color kPink = Color::Hex(0xFF8FA3);
 
-ParticleSettings Confetti() {
-    return {
-        .sprites = {Sprite::Named("fx/confetti"), Sprite::Named("fx/confetti"), Sprite::Named("fx/star")},
-        .colors = {kPaleGold, kit::kGold, kPink, kit::kRose, Color::Hex(0x5FD0FF), Color::Hex(0x6BE37B), kit::kWhite},
-        .rotation = {0, 360},
-        .spin = {-420, 420},
-        .size = {26, 46},
-        .alphaOverLife = {1, 1, 1, 1, 0},
-    };
-}
-
-ParticleSettings Twinkles(float radius) {
-    return {
-        .sprites = {Sprite::Named("fx/spark")},
-        .colors = {kit::kWhite, kPaleGold},
-        .rate = 5,
-        .loops = true,
-        .playsOnEnable = true,
-        .lifetime = {0.9f, 1.5f},
-        .shape = EmitterShape::Ring,
-        .radius = radius,
-        .speed = {10, 70},
-        .size = {30, 64},
-        .sizeOverLife = {0, 1, 0},
-    };
-}
-
 }  // namespace
-
-ParticleSettings Sparkles(float speed) {
-    return {
-        .sprites = {Sprite::Named("fx/spark"), Sprite::Named("fx/star")},
-        .colors = {kit::kWhite, kPaleGold, kit::kGold},
-        .bursts = {{36}},
-        .duration = 0.1f,
-        .lifetime = {0.6f, 1},
-        .speed = {speed * 0.4f, speed},
-        .gravity = {0, -300},
-        .drag = 2.5f,
-        .spin = {-200, 200},
-        .size = {28, 68},
-        .sizeOverLife = {0.4f, 1, 0.8f, 0},
-    };
-}
 
 ParticleSettings HeartWaves() {
     return {
@@ -116,37 +73,9 @@ ParticleSettings StarFountain() {
     };
 }
 
-ParticleSettings ConfettiCannon(float direction) {
-    ParticleSettings settings = Confetti();
-    settings.bursts = {{45}};
-    settings.duration = 0.1f;
-    settings.lifetime = {2, 3};
-    settings.speed = {900, 2900};
-    settings.direction = direction;
-    settings.spread = 44;
-    settings.gravity = {0, -800};
-    settings.drag = 2.2f;
-    return settings;
-}
-
-ParticleSettings ConfettiRain() {
-    ParticleSettings settings = Confetti();
-    settings.rate = 36;
-    settings.duration = 5;
-    settings.lifetime = {3, 4.5f};
-    settings.shape = EmitterShape::Rect;
-    settings.speed = {260, 520};
-    settings.direction = -90;
-    settings.spread = 36;
-    return settings;
-}
-
 void BuildHalo(Node& node) {
-    kit::Picture(node.AddChild("Glow"), "kit/glow", kPaleGold.WithAlpha(0.6f));
-    Node& rays = node.AddChild("Rays");
-    kit::Picture(rays, "kit/rays", Color::Hex(0xFFF4C2).WithAlpha(0.7f));
-    //SPIN
-    node.AddChild("Twinkles").Add<ParticleSystem>(Twinkles(node.Size().x * 0.28f));
+    kit::Rays(node, kPaleGold.WithAlpha(0.6f));
+    kit::Twinkles(kit::Child(node, "Twinkles", node.Size() * 0.7f));
 }
 
 Node& BuildBanner(Node& node, std::string_view sprite) {

@@ -7,16 +7,10 @@
 // level-complete screen.
 namespace qv::game {
 
-// A burst in all directions, at up to that speed.
-ParticleSettings Sparkles(float speed);
 ParticleSettings HeartWaves();
 ParticleSettings RisingHearts();
 ParticleSettings BarSparks();
 ParticleSettings StarFountain();
-
-// One shot in that direction; and a shower from the node's rectangle.
-ParticleSettings ConfettiCannon(float direction);
-ParticleSettings ConfettiRain();
 
 // Slowly turning rays with a glow and twinkling stars, to go behind a prize. The node needs a fixed size.
 void BuildHalo(Node& node);

@@ -14,8 +14,10 @@ constexpr float kRowStep = 225;
 template <class T>
 T* BuildButton(Node& parent, std::string name, const Template<T>& build, Vec2 side, Vec2 offset) {
     if (!build) return nullptr;
-    return &parent.Instantiate(std::move(name), [&](Node& node) -> T& {
-        return build(node.Place(side, offset, kFeatureButtonSize));
+    // A side button slides in to its parent's pivot, so each needs a parent of its own.
+    Node& slot = parent.AddChild(name + "Slot").Place(side, offset, kFeatureButtonSize);
+    return &slot.Instantiate(std::move(name), [&](Node& node) -> T& {
+        return build(node.Place(anchor::kCenter, {}, kFeatureButtonSize));
     });
 }
 

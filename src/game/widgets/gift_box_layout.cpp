@@ -1,10 +1,9 @@
 #include <fmt/format.h>
 
 #include "game/effects/celebration.h"
-#include "game/effects/particle_vfx_component.h"
 #include "game/widgets/gift_box_component.h"
 #include "game/widgets/reward_component.h"
-#include "ui/theme/kit.h"
+#include "ui/theme/kit_effects.h"
 
 namespace qv::game {
 
@@ -47,7 +46,7 @@ RewardComponent& BuildBadge(Node& root, const BadgeLook& look) {
     kit::Plate(*badge.amountTr, 0.85f);
     badge.amountTf = &kit::Label(badge.amountTr->AddChild("Value").Fill(Edges::Symmetric(24, 6)), look.amountTerm,
                                  kit::kLight.Sized(62));
-    badge.collectVfx = &BuildParticleVfx(kit::Child(root, "Burst", {}), Sparkles(900));
+    badge.collectVfx = &kit::Sparkles(kit::Child(root, "Burst", {}), 400);
     return badge;
 }
 

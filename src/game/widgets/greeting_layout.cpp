@@ -1,6 +1,6 @@
 #include "game/effects/celebration.h"
 #include "game/widgets/greeting_component.h"
-#include "ui/theme/kit.h"
+#include "ui/theme/kit_effects.h"
 
 namespace qv::game {
 
@@ -8,7 +8,7 @@ GreetingComponent& BuildGreeting(Node& root) {
     auto& greeting = root.Add<GreetingComponent>();
     greeting.greetings = {"praise/brilliant", "praise/excellent", "praise/magnificent", "praise/splendid",
                           "praise/superb",    "praise/well_done", "praise/wonderful"};
-    greeting.sparklesVfx = &kit::Child(root, "Sparkles", {}).Add<ParticleSystem>(Sparkles(1500));
+    greeting.sparklesVfx = &kit::Sparkles(kit::Child(root, "Sparkles", {}), 520);
 
     Node& ribbon = kit::Child(root, "Ribbon", kGreetingSize);
     greeting.container = &ribbon;

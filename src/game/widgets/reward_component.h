@@ -7,7 +7,7 @@ namespace qv {
 class CanvasGroup;
 class ICoinsUiComponent;
 class ITextFieldComponent;
-class IVfxComponent;
+class ParticleSystem;
 }  // namespace qv
 
 namespace qv::game {
@@ -39,7 +39,7 @@ public:
     Node* pivotTr = nullptr;  // where coins start from
     Node* amountTr = nullptr;
     ITextFieldComponent* amountTf = nullptr;
-    IVfxComponent* collectVfx = nullptr;
+    ParticleSystem* collectVfx = nullptr;
 
 private:
     int _amount = 0;
