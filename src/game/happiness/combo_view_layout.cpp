@@ -21,8 +21,10 @@ ComboViewComponent& BuildComboView(Node& root) {
 
     Node& face = ribbon.AddChild("Face");
     kit::Surface(face, "kit/button_rose");
-    kit::Picture(kit::Child(face, "Heart", {124, 124}, {34, 6}, anchor::kLeft).SetRotation(12), "icons/heart");
-    combo.comboTf = &kit::Label(face.AddChild("Count").Fill({100, 8, 34, 18}), "praise/combo", kit::kLight.Sized(56));
+    kit::Picture(kit::Child(face, "Heart", {124, 124}, {34, 6}, anchor::kLeft).SetRotation(12),
+                 "icons/heart");
+    combo.comboTf =
+        &kit::Label(face.AddChild("Count").Fill({100, 8, 34, 18}), "praise/combo", kit::kLight.Sized(56));
     return combo;
 }
 

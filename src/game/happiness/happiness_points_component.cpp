@@ -17,7 +17,8 @@ const HappinessSettings& Settings() {
 
 ComboProgressModel& HappinessPointsComponent::Data::Progress() {
     const auto entry = std::ranges::find(progress, activeLanguage, &ComboProgressModel::language);
-    return entry != progress.end() ? *entry : progress.emplace_back(ComboProgressModel{.language = activeLanguage});
+    return entry != progress.end() ? *entry
+                                   : progress.emplace_back(ComboProgressModel{.language = activeLanguage});
 }
 
 void HappinessPointsComponent::Initialize() {

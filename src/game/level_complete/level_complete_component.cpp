@@ -38,6 +38,7 @@ void LevelCompleteComponent::AddListeners() {
     topBarComponent->OnFeedbackButtonClick.Add(this, &Self::OnFeedbackButton);
     scoreComponent->OnClick.Add(this, &Self::OnScoreButton);
     _eventDispatcher->AddListener(events::kUiDialogShow, this, &Self::OnDialogShow);
+    if (_sceneContext) _sceneContext->Register<ILevelCompleteComponent>(this);
 }
 
 void LevelCompleteComponent::RemoveListeners() {
@@ -48,6 +49,7 @@ void LevelCompleteComponent::RemoveListeners() {
     topBarComponent->OnDictionaryButtonClick.RemoveAll(this);
     topBarComponent->OnFeedbackButtonClick.RemoveAll(this);
     scoreComponent->OnClick.RemoveAll(this);
+    if (_sceneContext) _sceneContext->Unregister<ILevelCompleteComponent>(this);
     if (_eventDispatcher) {
         _eventDispatcher->RemoveListener(events::kUiDialogShow, this, &LevelCompleteComponent::OnDialogShow);
     }

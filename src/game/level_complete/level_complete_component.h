@@ -117,6 +117,7 @@ private:
     Service<IFeatureProvider> _features;
     Service<IAdsManager> _adsManager;
     Service<IAnalyticsManager> _analytics;
+    Service<IMainSceneContext> _sceneContext;
     ScenePart<ICoinsUiComponent> _coinsUi;
 
     GameResult _gameResult;

@@ -74,7 +74,8 @@ void BuildButtons(LevelCompleteComponent& screen, Node& safe) {
     Node& next = place("Next", kMainButtonSize);
     screen.nextBtn = &kit::ShiningButton(next, {.term = "level_complete/next_level"});
     screen.nextLevelTf = next.GetInChildren<ITextFieldComponent>();
-    screen.collect02Btn = &kit::ShiningButton(place("Collect", kMainButtonSize), {.term = "level_complete/collect"});
+    screen.collect02Btn =
+        &kit::ShiningButton(place("Collect", kMainButtonSize), {.term = "level_complete/collect"});
     screen.x2RewardBtn = &kit::ShiningButton(place("Double", {680, kMainButtonSize.y}, 20),
                                              {.term = "level_complete/double", .icon = "icons/video"});
     screen.collect01Btn = &kit::Button(place("CollectSingle", {420, 120}, -160),
@@ -83,8 +84,8 @@ void BuildButtons(LevelCompleteComponent& screen, Node& safe) {
 
 void BuildResults(LevelCompleteComponent& screen, Node& safe) {
     screen.titleTr = &kit::Child(safe, "Title", {960, 200}, {}, kHeadAnchor);
-    screen.titleTf = &kit::Label(BuildBanner(*screen.titleTr, "celebration/banner_violet"), screen.levelCompleteTerm,
-                                 kit::kLight.Sized(72));
+    screen.titleTf = &kit::Label(BuildBanner(*screen.titleTr, "celebration/banner_violet"),
+                                 screen.levelCompleteTerm, kit::kLight.Sized(72));
     screen.scoreComponent = &safe.Instantiate("Score", [](Node& node) -> ScoreComponent& {
         return BuildScore(node.Place(kHeadAnchor, {-12, -185}, kScoreSize));
     });

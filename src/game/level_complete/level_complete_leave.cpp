@@ -37,7 +37,8 @@ int LevelCompleteComponent::NextLevelNumber() const {
 
 void LevelCompleteComponent::CheckInterstitial() {
     _canShowAds = _adsManager && _adsManager->IsInterstitialTime(NextLevelNumber());
-    IInterstitial* interstitial = _canShowAds ? _adsManager->GetInterstitial(kInterstitialPlacement) : nullptr;
+    IInterstitial* interstitial =
+        _canShowAds ? _adsManager->GetInterstitial(kInterstitialPlacement) : nullptr;
     if (interstitial && !interstitial->IsReady()) interstitial->Preload();
 }
 

@@ -72,7 +72,8 @@ Routine LevelCompleteComponent::ShowRoutine(Action callback) {
 }
 
 void LevelCompleteComponent::PrepareToShow() {
-    _eventDispatcher->TriggerEvent(events::kGameScreenTriggerChanged, {{this}, ScreenTriggerType::LevelComplete});
+    _eventDispatcher->TriggerEvent(events::kGameScreenTriggerChanged,
+                                   {{this}, ScreenTriggerType::LevelComplete});
     _onShowComplete = nullptr;
     SetInputEnable(false);
 
@@ -82,7 +83,8 @@ void LevelCompleteComponent::PrepareToShow() {
     backgroundSoundComponent->Play();
     titleTr->SetActive(false);
     topBarComponent->HideImmediately();
-    for (IButtonComponent* button : {nextBtn, x2RewardBtn, collect01Btn, collect02Btn}) button->HideImmediately();
+    for (IButtonComponent* button : {nextBtn, x2RewardBtn, collect01Btn, collect02Btn})
+        button->HideImmediately();
     _isNextLevelExists = _playerData->NextTaskExists();
 }
 
@@ -143,8 +145,9 @@ Routine LevelCompleteComponent::RunFollowUps() {
     if (quests) quests->OnStartLevelIntent.Add(this, &LevelCompleteComponent::OnStartLevelIntent);
 
     if (auto* notifications = Services::Get<INotificationManager>()) {
-        co_await WaitCallback(
-            [&](Action done) { notifications->OnLevelCompleteNotificationsRequest(NextLevelNumber(), done); });
+        co_await WaitCallback([&](Action done) {
+            notifications->OnLevelCompleteNotificationsRequest(NextLevelNumber(), done);
+        });
     }
     if (ITooltipController* tooltips = _features->TooltipController()) {
         co_await WaitCallback([&](Action done) { tooltips->CheckLevelCompleteTooltips(done); });

@@ -40,12 +40,13 @@ RewardComponent& BuildBadge(Node& root, const BadgeLook& look) {
     badge.canvasGroup = &container.Add<CanvasGroup>();
 
     BuildHalo(kit::Child(container, "Halo", {760, 760}));
-    badge.pivotTr = &kit::Child(container, "Icon", Vec2::All(look.type == RewardType::Coins ? 320 : 250), {0, 20});
+    badge.pivotTr =
+        &kit::Child(container, "Icon", Vec2::All(look.type == RewardType::Coins ? 320 : 250), {0, 20});
     kit::Picture(*badge.pivotTr, look.picture);
     badge.amountTr = &kit::Child(container, "Amount", {250, 92}, {0, -170});
     kit::Plate(*badge.amountTr, 0.85f);
-    badge.amountTf = &kit::Label(badge.amountTr->AddChild("Value").Fill(Edges::Symmetric(24, 6)), look.amountTerm,
-                                 kit::kLight.Sized(62));
+    badge.amountTf = &kit::Label(badge.amountTr->AddChild("Value").Fill(Edges::Symmetric(24, 6)),
+                                 look.amountTerm, kit::kLight.Sized(62));
     badge.collectVfx = &kit::Sparkles(kit::Child(root, "Burst", {}), 400);
     return badge;
 }

@@ -13,8 +13,8 @@ GreetingComponent& BuildGreeting(Node& root) {
     Node& ribbon = kit::Child(root, "Ribbon", kGreetingSize);
     greeting.container = &ribbon;
     greeting.canvasGroup = &ribbon.Add<CanvasGroup>();
-    greeting.messageTf =
-        &kit::Label(BuildBanner(ribbon, "celebration/banner_rose"), greeting.greetings[0], kit::kLight.Sized(76));
+    greeting.messageTf = &kit::Label(BuildBanner(ribbon, "celebration/banner_rose"), greeting.greetings[0],
+                                     kit::kLight.Sized(76));
     return greeting;
 }
 

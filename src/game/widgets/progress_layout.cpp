@@ -11,8 +11,8 @@ constexpr float kBarY = -30;
 
 void BuildBar(ProgressComponent& progress, Node& group) {
     progress.canvasGroup = &group.Add<CanvasGroup>();
-    progress.chapterTf =
-        &kit::Label(kit::Child(group, "Chapter", {400, 60}, {-30, 48}), "progress/chapter", kit::kLight.Sized(46));
+    progress.chapterTf = &kit::Label(kit::Child(group, "Chapter", {400, 60}, {-30, 48}), "progress/chapter",
+                                     kit::kLight.Sized(46));
     progress.chapterTf->HideImmediately();
 
     // The track runs on under the gift; the fill stops short of the count.
@@ -23,7 +23,8 @@ void BuildBar(ProgressComponent& progress, Node& group) {
     Node& fill = groove.AddChild("Fill");
     kit::Surface(fill, "kit/bar_fill");
     progress.progressImg = &groove.Add<ProgressBar>(fill, groove.Size().y);
-    progress.stepVfx = &kit::Child(fill, "Sparks", {}, {-16, 0}, anchor::kRight).Add<ParticleSystem>(BarSparks());
+    progress.stepVfx =
+        &kit::Child(fill, "Sparks", {}, {-16, 0}, anchor::kRight).Add<ParticleSystem>(BarSparks());
     progress.progressTf =
         &kit::ValueLabel(kit::Child(track, "Count", {116, 52}, {490, 0}, anchor::kLeft), kit::kTag.Sized(38));
 }

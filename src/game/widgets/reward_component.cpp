@@ -2,10 +2,10 @@
 
 #include "core/util/math_util.h"
 #include "core/util/transform_util.h"
-#include "engine/effects/particle_system.h"
 #include "core/view/i_coins_ui.h"
 #include "core/view/text_field_behaviour.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/effects/particle_system.h"
 #include "engine/tween/tween.h"
 
 namespace qv::game {

@@ -13,7 +13,8 @@ ScoreComponent& BuildScore(Node& root) {
 
     score.bgImg = &container.AddChild("Plate").Fill({56, 17, 0, 17});
     kit::Plate(*score.bgImg);
-    score.scoreTf = &kit::ValueLabel(container.AddChild("Value").Fill({136, 22, 34, 22}), kit::kLight.Sized(56));
+    score.scoreTf =
+        &kit::ValueLabel(container.AddChild("Value").Fill({136, 22, 34, 22}), kit::kLight.Sized(56));
 
     score.heartWavesVfx =
         &kit::Child(container, "Waves", {}, kHeartPlace, anchor::kLeft).Add<ParticleSystem>(HeartWaves());
