@@ -1,0 +1,130 @@
+#include "core/events/level_events.h"
+#include "core/happiness/i_happiness_points_controller.h"
+#include "core/online/i_analytics_manager.h"
+#include "core/screens/i_level_complete_component.h"
+#include "game/level/level_component.h"
+
+namespace qv::game {
+
+namespace {
+constexpr double kPause = 0.25;
+}
+
+void LevelComponent::FinishLevel() {
+    if (!_isShowHideRunning) StartRoutine(FinishSequence());
+}
+
+Routine LevelComponent::FinishSequence() {
+    BeginLeaving();
+    Play(Sound::Complete);
+    if (_analytics) _analytics->LevelComplete();
+    const LevelCompleteEvent event{{this}, MakeResult(), _isShuffleUsed};
+    _eventDispatcher->TriggerEvent(events::kGameLevelFinishBegin, event);
+    _playerDataController->UpdateHappiness(event.result.happiness.Total());
+    wheelComponent->ClearSelecting();
+
+    co_await WaitForButterflyCatch();
+    co_await greetingComponent->WaitShow();
+    if (!vocabularyComponent->AdditionalWords().empty()) co_await PayBonusWords();
+
+    HideViews();
+    adsBtn->HideImmediately();
+    Play(Sound::Hide);
+    Vibrate(HapticTypes::MediumImpact);
+    co_await WaitSeconds(kPause);
+
+    _eventDispatcher->TriggerEvent(events::kGameLevelFinishComplete, event);
+    UnregisterCoinsMaster();
+    UnsubscribeButterflyController();
+    SetActive(false);
+    _isShowHideRunning = false;
+    if (_levelCompleteComponent) {
+        _levelCompleteComponent->Show(event.result);
+    } else {
+        _eventDispatcher->TriggerEvent(events::kGameShowLevelRequest, {this});
+    }
+}
+
+GameResult LevelComponent::MakeResult() const {
+    const int chapterId = _currentTask.progress->level;
+    const Chapter* chapter = FindChapter(_gameData->ChaptersData(), chapterId);
+    return {
+        .chapterId = chapterId,
+        .taskId = Progress().level,
+        .totalLevel = _playerDataController->LocalizedLevel(),
+        .isChapterComplete = chapter && Progress().level >= chapter->MaxCrosswordLevel(),
+        .isCleanWin = _isCleanWin,
+        .happiness = LevelHappiness(),
+    };
+}
+
+Happiness LevelComponent::LevelHappiness() const {
+    const IHappinessPointsController* happiness = _featureProvider->HappinessPointsController();
+    return happiness ? happiness->Happiness() : Happiness{_playerDataController->PlayerData().happiness};
+}
+
+Routine LevelComponent::PayBonusWords() {
+    vocabularyComponent->CollectRewardAnim();
+    _playerDataController->CollectCoins(vocabularyComponent->Reward(), true);
+    if (_coinsUiComponent) {
+        co_await WaitCallback([this](Action done) {
+            _coinsUiComponent->UpdateCoins(_playerDataController->PlayerData().coins,
+                                           vocabularyComponent->PivotPos(), done);
+        });
+    }
+    co_await WaitSeconds(kPause);
+}
+
+void LevelComponent::OnBackBtnClick() {
+    if (IsInputEnable() && !IsPickerOpen() && !_isShowHideRunning) StartRoutine(LeaveSequence());
+}
+
+Routine LevelComponent::LeaveSequence() {
+    BeginLeaving();
+    _playerDataController->UpdateHappiness(LevelHappiness().Total());
+    _playerDataController->UpdateRemotePlayer();
+
+    using enum ButterflyViewState;
+    if (IsButterfly(IsCatching)) {
+        co_await WaitForButterflyCatch();
+    } else if (IsButterfly(ButterflyActivated) && IsButterfly(IsFlying | IsSitting)) {
+        butterflyViewComponent->OnCanceled();
+        butterflyViewComponent->FlyAway();
+    }
+
+    UnregisterCoinsMaster();
+    comboViewComponent->DropStreak();
+    HideViews();
+    co_await WaitSeconds(kPause);
+
+    UnsubscribeButterflyController();
+    SetActive(false);
+    _isShowHideRunning = false;
+    _eventDispatcher->TriggerEvent(events::kGameShowHomeRequest, {this});
+}
+
+void LevelComponent::BeginLeaving() {
+    _isShowHideRunning = true;
+    SetScreenInput(false);
+    SetInputEnable(false);
+    _commandBuffer.Stop();
+    _nudge.ForceResetHintOffer();
+    TryStopSelectLastWordProcess();
+}
+
+void LevelComponent::HideViews() {
+    topBarComponent->Hide();
+    HideTitleLabel();
+    gridComponent->Hide();
+    wheelComponent->Hide();
+    comboViewComponent->Hide();
+    randomLetterHintComponent->Hide();
+    flowerHintComponent->Hide();
+    magnifierBtnComponent->Hide();
+    vocabularyComponent->Hide();
+    adsBtn->Hide();
+    if (butterflyViewComponent) butterflyViewComponent->Hide();
+    backgroundSoundComponent->Stop();
+}
+
+}  // namespace qv::game
