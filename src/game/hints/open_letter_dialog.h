@@ -29,6 +29,4 @@ private:
     void OnCancelButton() override { OnOkButton(); }
 };
 
-OpenLetterDialog& BuildOpenLetterDialog(Node& root);
-
 }  // namespace qv::game

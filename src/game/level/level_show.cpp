@@ -37,6 +37,8 @@ void LevelComponent::AddListeners() {
     vocabularyComponent->ClickAction.Add(this, &LevelComponent::OnVocabularyButton);
     adsBtn->ClickAction.Add(this, &LevelComponent::OnAdsButton);
     _playerDataController->PlayerDataChanged.Add(this, &LevelComponent::OnPlayerDataChanged);
+    // A tester's jump takes the saved progress away from under the level.
+    _playerDataController->CheatSkinChanged.Add(this, &LevelComponent::Disable);
     _eventDispatcher->AddListener(events::kAppStatusChanged, this, &LevelComponent::OnAppStatusChanged);
 }
 
@@ -48,7 +50,10 @@ void LevelComponent::RemoveListeners() {
         signal->RemoveAll(this);
     wheelComponent->OnShuffle.RemoveAll(this);
     gridComponent->OnCellClicked.RemoveAll(this);
-    if (_playerDataController) _playerDataController->PlayerDataChanged.RemoveAll(this);
+    if (_playerDataController) {
+        _playerDataController->PlayerDataChanged.RemoveAll(this);
+        _playerDataController->CheatSkinChanged.RemoveAll(this);
+    }
     if (_eventDispatcher)
         _eventDispatcher->RemoveListener(events::kAppStatusChanged, this, &LevelComponent::OnAppStatusChanged);
 }
@@ -71,7 +76,6 @@ void LevelComponent::Disable() {
     SetActive(false);
 }
 
-// A tester's jump replaces a level in mid-play, so nothing of the old one may go on.
 void LevelComponent::StopPlay() {
     StopAllRoutines();
     _commandBuffer.Stop();

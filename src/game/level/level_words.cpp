@@ -211,7 +211,9 @@ Routine LevelComponent::SelectLastWord(std::string text) {
 
 Routine LevelComponent::HighlightWord(std::string text, Action callback) {
     Play(Sound::LastWord);
-    for (const Letter& letter : Progress().FindWord(text)->map) {
+    const std::size_t length = Progress().FindWord(text)->map.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        const Letter letter = Progress().FindWord(text)->map[i];
         gridComponent->SetHighlighted(letter.Point(), letter.IsRevealed() ? letter.letter : "", true);
         co_await WaitSeconds(kHighlightStep);
     }

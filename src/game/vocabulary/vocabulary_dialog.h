@@ -43,6 +43,4 @@ private:
     std::vector<WordComponent*> _wordItems;
 };
 
-VocabularyDialog& BuildVocabularyDialog(Node& root);
-
 }  // namespace qv::game
