@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include "game/hints/hint_layouts.h"
+#include "game/vocabulary/vocabulary_layouts.h"
 #include "ui/native/ios_dialogs.h"
 
 namespace qv {
@@ -12,6 +14,8 @@ std::vector<DialogTemplate> Dialogs() {
         // Tooltips
 
         // Level play and home
+        DialogTemplate::Of<game::IOpenLetterDialog>(game::BuildOpenLetterDialog),
+        DialogTemplate::Of<game::IVocabularyDialog>(game::BuildVocabularyDialog),
 
         // Store, offers and advertising
 

@@ -12,10 +12,14 @@ constexpr float kSlideTime = 0.25f;
 
 bool Teaches(const DialogEvent& event, HintType type) {
     switch (type) {
-        case HintType::RandomLetter: return event.SenderAs<IGameRandomLetterTooltipDialog>();
-        case HintType::Magnifier: return event.SenderAs<IGameMagnifierTooltipDialog>();
-        case HintType::Flower: return event.SenderAs<IGameFlowerTooltipDialog>();
-        default: return false;
+        case HintType::RandomLetter:
+            return event.SenderAs<IGameRandomLetterTooltipDialog>();
+        case HintType::Magnifier:
+            return event.SenderAs<IGameMagnifierTooltipDialog>();
+        case HintType::Flower:
+            return event.SenderAs<IGameFlowerTooltipDialog>();
+        default:
+            return false;
     }
 }
 
@@ -103,7 +107,8 @@ void HintButtonComponent::OnBuyHint() {
     if (!IsWelcome() || IsAtHand()) return;
     if (_playerDataController->TryBuy(type)) return Use();
     if (auto* store = _dialogFactory->GetDialog<IMagicStoreDialog>())
-        store->ShowOnNotEnoughMoney(HintData()->cost - std::max(0, _playerDataController->PlayerData().coins));
+        store->ShowOnNotEnoughMoney(HintData()->cost -
+                                    std::max(0, _playerDataController->PlayerData().coins));
 }
 
 // The tooltip that teaches a hint ends by applying it.

@@ -5,6 +5,7 @@
 #include "core/events/i_event_dispatcher.h"
 #include "core/game_data/i_game_data.h"
 #include "core/player/i_player_data_controller.h"
+#include "core/registry/services.h"
 #include "core/view/button_behaviour.h"
 #include "engine/tween/tween.h"
 

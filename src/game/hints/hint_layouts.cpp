@@ -108,8 +108,9 @@ OpenLetterDialog& BuildOpenLetterDialog(Node& root) {
     Node& window = kit::DialogShell(dialog, {.showSound = "hint_aim"});
     dialog.targets.contentTr = &window.AddChild("Targets");
     dialog.targets.buttonPref = BuildCellTarget;
-    DressPrompt(kit::Child(window, "Prompt", kPromptSize, geometry::kPreviewCenter - Vec2{0, 10}, anchor::kBottom),
-                HintType::Magnifier, kPickTerm);
+    DressPrompt(
+        kit::Child(window, "Prompt", kPromptSize, geometry::kPreviewCenter - Vec2{0, 10}, anchor::kBottom),
+        HintType::Magnifier, kPickTerm);
     dialog.okBtn = &CancelButton<ButtonComponentUi>(window);
     return dialog;
 }
@@ -141,7 +142,8 @@ BottomBarOnLevelComponent& BuildBottomBar(Node& root) {
     auto& bar = root.Add<BottomBarOnLevelComponent>();
     kit::Row(root, 48);
     const auto add = [&root](std::string name, std::string_view icon) {
-        return &kit::RoundButton(kit::Child(root, std::move(name), geometry::kSideButtonSize), icon, kit::kWhite);
+        return &kit::RoundButton(kit::Child(root, std::move(name), geometry::kSideButtonSize), icon,
+                                 kit::kWhite);
     };
     bar.vocabularyBtn = add("BonusWords", "icons/bonus_words");
     bar.adsBtn = add("Video", "icons/video_reward");

@@ -94,7 +94,9 @@ private:
     Routine ShowSequence(ConcreteCrossword task);
     void InitSubComponents();
     void StartLevel();
-    void Schedule(CommandDelegate command) { _commandBuffer.Schedule(Command::Make(this, std::move(command))); }
+    void Schedule(CommandDelegate command) {
+        _commandBuffer.Schedule(Command::Make(this, std::move(command)));
+    }
     void Resume();
     void ShowTitleLabel(double delay);
     void HideTitleLabel();
@@ -172,7 +174,9 @@ private:
     void OnAdsButton();
 
     const CrosswordProgress& Progress() const { return _currentTask.progress->taskProgress; }
-    int WordsLeft() const { return static_cast<int>(Progress().wordsProgress.size()) - Progress().CompleteWordCount(); }
+    int WordsLeft() const {
+        return static_cast<int>(Progress().wordsProgress.size()) - Progress().CompleteWordCount();
+    }
 
     // The cells that still carry a coin.
     std::vector<Letter> RewardedLetters() const;

@@ -31,7 +31,8 @@ void AddTitle(LevelComponent& level, Node& safe) {
     label.textField = &kit::Label(text, "misc/level", kit::kLight.Sized(54));
     label.animComponent = &text.Add<AnimComponent>();
     level.titleLabelComponent = &label;
-    level.levelStatsComponent = &BuildLevelStats(kit::Child(safe, "Stats", kLevelStatsSize, {0, -180}, anchor::kTop));
+    level.levelStatsComponent =
+        &BuildLevelStats(kit::Child(safe, "Stats", kLevelStatsSize, {0, -180}, anchor::kTop));
 }
 
 IButtonComponent& BuildVideoButton(Node& slot) {
@@ -53,7 +54,8 @@ void AddSideButtons(LevelComponent& level, Node& play) {
         &BuildHintButton(SideSlot(play, "RandomLetter", kRightUpperButton), HintType::RandomLetter, kSlide);
     level.flowerHintComponent =
         &BuildHintButton(SideSlot(play, "Flower", kRightMiddleButton), HintType::Flower, kSlide);
-    level.magnifierBtnComponent = &BuildMagnifierButton(SideSlot(play, "Magnifier", kLeftMiddleButton), -kSlide);
+    level.magnifierBtnComponent =
+        &BuildMagnifierButton(SideSlot(play, "Magnifier", kLeftMiddleButton), -kSlide);
     level.vocabularyComponent = &BuildVocabularyBank(SideSlot(play, "BonusWords", kLeftLowerButton), -kSlide);
     level.adsBtn = &BuildVideoButton(SideSlot(play, "Video", kRightLowerButton));
 }
@@ -66,8 +68,8 @@ void AddPlayArea(LevelComponent& level, Node& play) {
     level.comboViewComponent =
         &BuildComboView(kit::Child(play, "Combo", kComboViewSize, geometry::kPreviewCenter, anchor::kBottom));
     level.answerFlyVfx = &BuildAnswerFlyVfx(play.AddChild("FlyingLetters"));
-    level.greetingComponent =
-        &BuildGreeting(kit::Child(play, "Greeting", kGreetingSize, geometry::kPreviewCenter, anchor::kBottom));
+    level.greetingComponent = &BuildGreeting(
+        kit::Child(play, "Greeting", kGreetingSize, geometry::kPreviewCenter, anchor::kBottom));
 }
 
 }  // namespace
@@ -88,7 +90,8 @@ LevelBehaviour& BuildLevelScreen(Node& root, const LevelScreenWidgets& widgets) 
     level.topBarComponent = &BuildTopBarOnLevel(safe.AddChild("TopBar"));
     AddTitle(level, safe);
     AddPlayArea(level, safe.AddChild("Play"));
-    if (widgets.butterflyView) level.butterflyViewComponent = &widgets.butterflyView(view.AddChild("Butterfly"));
+    if (widgets.butterflyView)
+        level.butterflyViewComponent = &widgets.butterflyView(view.AddChild("Butterfly"));
     level.coinsFlyVfx = &BuildCoinsFlyVfx(view.AddChild("FlyingCoins"));
 
     if (widgets.levelComplete) widgets.levelComplete(root.AddChild("LevelComplete"));

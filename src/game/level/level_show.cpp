@@ -55,7 +55,8 @@ void LevelComponent::RemoveListeners() {
         _playerDataController->CheatSkinChanged.RemoveAll(this);
     }
     if (_eventDispatcher)
-        _eventDispatcher->RemoveListener(events::kAppStatusChanged, this, &LevelComponent::OnAppStatusChanged);
+        _eventDispatcher->RemoveListener(events::kAppStatusChanged, this,
+                                         &LevelComponent::OnAppStatusChanged);
 }
 
 // A finger that was down when the app went away never lifts.

@@ -175,8 +175,8 @@ Routine LevelComponent::CompleteAdditionWord(std::string word) {
     std::vector<AnswerVfxHelper> letters;
     for (const std::string& letter : unicode::Letters(word))
         letters.push_back({letter, vocabularyComponent->PivotPos()});
-    co_await answerFlyVfx->WaitFlyToVocabulary(wheelComponent->WordPreviewPosition(), gridComponent->CellSize(),
-                                               std::move(letters));
+    co_await answerFlyVfx->WaitFlyToVocabulary(wheelComponent->WordPreviewPosition(),
+                                               gridComponent->CellSize(), std::move(letters));
     vocabularyComponent->AddWord(word);
     _playerDataController->CompleteAdditionalWord(word);
 

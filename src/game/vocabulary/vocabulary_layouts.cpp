@@ -12,7 +12,7 @@ namespace qv::game {
 namespace {
 
 constexpr Vec2 kWordSize{376, 104};
-constexpr kit::Font kWordFont = kit::kHeading.Sized(46).UpperCase();
+const kit::Font kWordFont = kit::kHeading.Sized(46).UpperCase();
 
 WordComponent& BuildSilentWord(Node& root) {
     auto& word = root.Add<WordComponent>();
