@@ -5,9 +5,24 @@
 #include "core/bootstrap/bootstrap.h"
 #include "core/game_data/i_game_data.h"
 #include "drive/screen.h"
+#include "engine/scene/scene_tree.h"
+#include "game/tutorial/tutorial_level.h"
 #include "ui/dialogs/dialog_factory.h"
 
 namespace qv::drive {
+
+namespace {
+
+bool IsTeaching(const Node& node) {
+    if (!node.IsActive()) return false;
+    if (const auto* level = node.Get<game::LevelBehaviour>()) {
+        const auto* tutorial = dynamic_cast<const game::TutorialLevel01*>(level);
+        return tutorial && tutorial->IsTeaching();
+    }
+    return std::ranges::any_of(node.Children(), [](const Node* child) { return IsTeaching(*child); });
+}
+
+}  // namespace
 
 bool IsStartUpOver() {
     return Bootstrap::Instance() && Bootstrap::Instance()->IsInitialized();
@@ -20,7 +35,7 @@ std::string_view CurrentScreen() {
         case ScreenTriggerType::Home:
             return "home";
         case ScreenTriggerType::Level:
-            return "level";
+            return IsTeaching(SceneRoot()) ? "tutorial" : "level";
         case ScreenTriggerType::LevelComplete:
             return "level_complete";
         case ScreenTriggerType::Minigames:

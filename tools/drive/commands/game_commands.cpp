@@ -8,6 +8,7 @@
 #include "core/time/time_util.h"
 #include "drive/command.h"
 #include "drive/game_view.h"
+#include "drive/wheel.h"
 #include "platform/key_value_store.h"
 #include "platform/local_time.h"
 #include "platform/platform.h"
@@ -63,6 +64,7 @@ Answer RunState(Driver&, Arguments& arguments) {
     const IPlayerDataController* player = Services::Get<IPlayerDataController>();
     if (player && player->IsInitialized()) {
         state.update(DescribeStanding(*player));
+        state["wheel"] = WheelLetters();
         state.update(DescribeCrossword(*player));
     }
     state["now"] = AppTime();

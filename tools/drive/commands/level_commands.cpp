@@ -5,6 +5,7 @@
 #include "core/records/json_wrapper.h"
 #include "core/registry/services.h"
 #include "drive/command.h"
+#include "drive/wheel.h"
 
 namespace qv::drive {
 
@@ -46,11 +47,20 @@ Answer RunGoto(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+Answer RunDraw(Driver& driver, Arguments& arguments) {
+    const std::string word = arguments.Word();
+    arguments.End();
+    const bool isTaken = WheelTakesInput(driver);
+    DrawWord(driver, word);
+    return {{"taken", isTaken}};
+}
+
 }  // namespace
 
 Commands LevelCommands() {
     using enum Command::Kind;
     return {
+        {"draw", "WORD", "drags across the wheel's letters and releases", Act, RunDraw},
         {"levels", "", "the loaded level set and its bonus words", Inspect, RunLevels},
         {"goto", "CHAPTER LEVEL", "jumps there as the cheats dialog does", Act, RunGoto},
     };
