@@ -4,6 +4,8 @@
 #include "game/home/home_layout.h"
 #include "game/launcher/launcher_layout.h"
 #include "game/level/level_layout.h"
+#include "game/level_complete/level_complete_layout.h"
+#include "game/tutorial/tutorial_layout.h"
 
 namespace qv {
 
@@ -19,6 +21,7 @@ game::FeatureButtonTemplates SideButtons() {
 
 game::LevelScreenWidgets LevelWidgets() {
     game::LevelScreenWidgets widgets;
+    widgets.levelComplete = [](Node& root) -> auto& { return game::BuildLevelComplete(root, SideButtons()); };
     return widgets;
 }
 
@@ -26,6 +29,9 @@ game::Screens Screens() {
     game::Screens screens;
     screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
     screens.level = [](Node& root) -> auto& { return game::BuildLevelScreen(root, LevelWidgets()); };
+    screens.tutorials["TutorialLevel"] = [](Node& root) -> auto& {
+        return game::BuildTutorialLevel(root, LevelWidgets().levelComplete);
+    };
     return screens;
 }
 

@@ -19,7 +19,8 @@ using game::WheelComponent;
 const WheelComponent* FindWheel(const Node& node) {
     if (!node.IsActive()) return nullptr;
     if (const auto* wheel = node.Get<WheelComponent>()) {
-        const bool isShown = wheel->animComponent->GetNode().IsActiveInHierarchy() && !wheel->Letters().empty();
+        const bool isShown =
+            wheel->animComponent->GetNode().IsActiveInHierarchy() && !wheel->Letters().empty();
         return isShown ? wheel : nullptr;
     }
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
@@ -55,7 +56,8 @@ void DrawWord(Driver& driver, std::string_view word) {
     const WheelComponent* wheel = FindWheel(SceneRoot());
     if (!wheel) throw std::runtime_error("there is no wheel on the screen");
     const std::vector<SelectLetterComponent*> path = wheel->Spell(unicode::ToLower(word));
-    if (std::ssize(path) != unicode::Length(word)) throw std::runtime_error(fmt::format("the wheel cannot spell '{}'", word));
+    if (std::ssize(path) != unicode::Length(word))
+        throw std::runtime_error(fmt::format("the wheel cannot spell '{}'", word));
 
     std::vector<Vec2> pixels;
     for (const SelectLetterComponent* letter : path)

@@ -16,7 +16,8 @@ constexpr float kBubbleRoom = 270;
 constexpr Vec2 kBubbleCenter = geometry::kPreviewCenter + Vec2{0, 195};
 
 void BuildBelowBackdrop(Node& area, TutorialLevel01& level) {
-    level.levelTf = &kit::Label(kit::Child(area, "Title", {420, 90}, {0, -100}, anchor::kTop), "misc/level", kit::kLight);
+    level.levelTf =
+        &kit::Label(kit::Child(area, "Title", {420, 90}, {0, -100}, anchor::kTop), "misc/level", kit::kLight);
     level.gridComponent = &BuildCrosswordGrid(area.AddChild("Grid"));
     Edges margins = geometry::kGridMargins;
     margins.bottom += kBubbleRoom;
@@ -29,7 +30,8 @@ void BuildAboveBackdrop(Node& area, TutorialLevel01& level) {
     level.wheelComponent = &BuildWheel(area.AddChild("Wheel"));
     level.wheelComponent->canListenTooltip = false;
     level.answerFlyVfx = &BuildAnswerFlyVfx(area.AddChild("FlyingLetters"));
-    level.greetingComponent = &BuildGreeting(area.AddChild("Greeting").Place(anchor::kBottom, kBubbleCenter, kGreetingSize));
+    level.greetingComponent =
+        &BuildGreeting(area.AddChild("Greeting").Place(anchor::kBottom, kBubbleCenter, kGreetingSize));
 }
 
 }  // namespace
@@ -37,8 +39,8 @@ void BuildAboveBackdrop(Node& area, TutorialLevel01& level) {
 LevelBehaviour& BuildTutorialLevel(Node& root, const Template<ILevelCompleteComponent>& levelComplete) {
     auto& level = root.Add<TutorialLevel01>();
     level.backgroundSoundComponent = &kit::Music(root, "music_level");
-    level.soundComponent =
-        &kit::Sounds(root, {"level_show", "level_complete", "word_right", "word_wrong", "word_repeated", "level_hide"});
+    level.soundComponent = &kit::Sounds(
+        root, {"level_show", "level_complete", "word_right", "word_wrong", "word_repeated", "level_hide"});
     level.tooltipTerms = {"tutorial/first_word", "tutorial/second_word", "tutorial/next_word"};
     level.container = &root.AddChild("View");
 

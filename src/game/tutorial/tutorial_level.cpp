@@ -20,7 +20,8 @@ void TutorialLevel01::AddListeners() {
 
 void TutorialLevel01::RemoveListeners() {
     if (_eventDispatcher)
-        _eventDispatcher->RemoveListener(events::kGameShowLevelRequest, this, &TutorialLevel01::OnShowLevelRequest);
+        _eventDispatcher->RemoveListener(events::kGameShowLevelRequest, this,
+                                         &TutorialLevel01::OnShowLevelRequest);
     wheelComponent->OnPathDropped.RemoveAll(this);
     wheelComponent->OnShuffle.RemoveAll(this);
     gridComponent->OnRefitted.RemoveAll(this);
@@ -54,7 +55,9 @@ Routine TutorialLevel01::Open() {
     SetActive(true);
 
     levelTf->HideImmediately();
-    CallAfter(*this, 0.5, [this] { levelTf->Apply(ValueParam(_playerDataController->LocalizedLevel())).ShowImmediately(); });
+    CallAfter(*this, 0.5, [this] {
+        levelTf->Apply(ValueParam(_playerDataController->LocalizedLevel())).ShowImmediately();
+    });
     if (_coinsUi) _coinsUi->HideImmediately();
 
     Play(Cue::LevelStart);
@@ -63,9 +66,10 @@ Routine TutorialLevel01::Open() {
         gridComponent->Init(_currentTask, {}, latch);
         wheelComponent->Init(this, _currentTask.crossword->chars, latch, IWheelComponent::kAnyLength);
     });
-    _eventDispatcher->TriggerEvent(
-        events::kGameLevelInitialized,
-        {{this}, _currentTask.progress->level, *_currentTask.crossword, _playerDataController->LocalizedLevel()});
+    _eventDispatcher->TriggerEvent(events::kGameLevelInitialized, {{this},
+                                                                   _currentTask.progress->level,
+                                                                   *_currentTask.crossword,
+                                                                   _playerDataController->LocalizedLevel()});
     co_await WaitSeconds(1);
 
     _eventDispatcher->TriggerEvent(events::kGameLevelStartBegin, {this});
@@ -74,7 +78,8 @@ Routine TutorialLevel01::Open() {
 }
 
 const WordProgress* TutorialLevel01::CurrentWord() const {
-    return CollectionUtil::FindBy(_currentTask.progress->taskProgress.wordsProgress, &Word::isComplete, false);
+    return CollectionUtil::FindBy(_currentTask.progress->taskProgress.wordsProgress, &Word::isComplete,
+                                  false);
 }
 
 Routine TutorialLevel01::Step() {
@@ -156,7 +161,8 @@ Routine TutorialLevel01::AcceptWord(Word word) {
         letters.push_back({letter.letter, gridComponent->GetCellPosition(letter.Point()),
                            [this, letter] { gridComponent->SetComplete(letter.Point(), letter.letter); }});
     }
-    answerFlyVfx->FlyToGrid(wheelComponent->WordPreviewPosition(), gridComponent->CellSize(), std::move(letters));
+    answerFlyVfx->FlyToGrid(wheelComponent->WordPreviewPosition(), gridComponent->CellSize(),
+                            std::move(letters));
 
     _playerDataController->CompleteWord(word);
     word.SetComplete();
