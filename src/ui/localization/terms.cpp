@@ -1,7 +1,6 @@
 #include "ui/localization/terms.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 
 #include "core/records/record_codec.h"
@@ -17,7 +16,10 @@ namespace {
 
 std::size_t PluralForm(SystemLanguage language, std::string_view number) {
     unsigned long long count = 0;
-    std::from_chars(number.data(), number.data() + number.size(), count);
+    // Only the digits count, so that "3 860" and "+2" agree with their nouns too.
+    for (const char digit : number) {
+        if (digit >= '0' && digit <= '9') count = count * 10 + (digit - '0');
+    }
     if (language != SystemLanguage::Russian) return count == 1 ? 0 : 1;
     if (count % 100 >= 11 && count % 100 <= 14) return 2;
     if (count % 10 == 1) return 0;

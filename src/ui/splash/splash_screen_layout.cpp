@@ -20,7 +20,7 @@ void AddPicture(Node& root) {
     Node& veil = root.AddChild("Veil");
     Image& shade = veil.Add<Image>(kit::kNight);
     shade.SetGradient(
-        Gradient{.from = kit::kWhite.WithAlpha(0.35f), .to = kit::kWhite.WithAlpha(0), .angle = 90});
+        Gradient{.from = kit::kWhite.WithAlpha(0.18f), .to = kit::kWhite.WithAlpha(0), .angle = 90});
     auto& drift = veil.Add<UiGradientLoopVfxComponent>(shade);
     drift.fromAngle = 60;
     drift.toAngle = 120;

@@ -51,7 +51,9 @@ void PillFace(Node& node, const ButtonStyle& style) {
 
     Node& label = face.AddChild("Label");
     label.Add<LayoutElement>(LayoutWishes{.minWidth = 0});
-    const Font font = kLight.Sized(height * 0.41f);
+    Font font = kLight.Sized(height * 0.41f);
+    // White on gold needs more help to be read than on the darker tones.
+    if (style.tone == Tone::Gold) font.shadow.color = Color::Hex(0x9A5200, 0.9f);
     style.term == kValueTerm ? ValueLabel(label, font) : Label(label, style.term, font);
 }
 

@@ -15,6 +15,7 @@ ShineRadialComponent& Rays(Node& node, Color tint) {
 HorizontalGlowComponent& Shine(Node& surface) {
     const float height = std::max(surface.Size().y - 14, 0.0f);
     Node& node = surface.AddChild("Shine").Fill({height * 0.1f, 2, height * 0.1f, 12});
+    node.SetSiblingIndex(0);
     node.Add<CanvasGroup>().SetAlpha(0.6f);
     Image& gleam = Child(node, "Gleam", {height * 0.7f, height}).Add<Image>("fx/shine", kWhite.WithAlpha(0));
     auto& glow = node.Add<HorizontalGlowComponent>(gleam);

@@ -14,7 +14,7 @@ namespace qv::kit {
 // Turning rays and a glow that fill the node: make it about twice the size of the reward.
 ShineRadialComponent& Rays(Node& node, Color tint = kGold.WithAlpha(0.55f));
 
-// Adds the child "Shine", a gleam that sweeps over a button or a card of fixed size.
+// Adds the child "Shine", a gleam that sweeps over a button or a card of fixed size, under its content.
 HorizontalGlowComponent& Shine(Node& surface);
 
 // A pill button with that gleam, which goes off while the button cannot be pressed.
