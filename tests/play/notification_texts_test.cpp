@@ -10,7 +10,7 @@ class NotificationTextsTest : public GameTest {
 protected:
     LocalizedNotificationDataComponent& Texts() {
         Do("settle");
-        return GetDriver().GetEngine().Scene().Persistent().GetOrAdd<LocalizedNotificationDataComponent>();
+        return GetDriver().GetEngine().Scene().Root().GetOrAdd<LocalizedNotificationDataComponent>();
     }
 };
 
@@ -39,7 +39,8 @@ TEST_F(NotificationTextsTest, TheReminderNamesAWordStillToFindOrOneOfTheNextLeve
                   fmt::format("Stuck on level {}? Try {}!", level, unicode::ToUpper(words[0].word)));
     }
     player->CompleteWord(words[0]);
-    EXPECT_THAT(texts.GetRandomDefaultMessage(), testing::MatchesRegex(fmt::format("Stuck on level {}. Try [A-Z]+!", level + 1)));
+    EXPECT_THAT(texts.GetRandomDefaultMessage(),
+                testing::MatchesRegex(fmt::format("Stuck on level {}. Try [A-Z]+!", level + 1)));
 
     texts.defaultNotification.customMessages.clear();
     EXPECT_EQ(texts.GetRandomDefaultMessage(), "Time for a quiet moment with a few words?");

@@ -19,17 +19,22 @@ protected:
         Relaunch();
         engine->Scene().Register("Empty", [this](Node& root) { scene = &root.AddChild("Views"); });
         engine->Scene().Register("Bootstrap", [this](Node& root) {
-            const auto buildFactory = [this](Node& node) -> DialogFactory& { return node.Add<DialogFactory>(dialogs); };
-            BuildBootstrap(root.AddChild("Bootstrap"),
-                           {.nextScene = "Empty",
-                            .majorItems = {StartUpItem<EventDispatcher>()},
-                            .initItems = {StartUpItem<SettingsManager>(), StartUpItem<LocalizationController>(),
-                                          StartUpItem<SoundManager>(), {"Dialogs", buildFactory}}});
+            const auto buildFactory = [this](Node& node) -> DialogFactory& {
+                return node.Add<DialogFactory>(dialogs);
+            };
+            BuildBootstrap(root.AddChild("Bootstrap"), {.nextScene = "Empty",
+                                                        .majorItems = {StartUpItem<EventDispatcher>()},
+                                                        .initItems = {StartUpItem<SettingsManager>(),
+                                                                      StartUpItem<LocalizationController>(),
+                                                                      StartUpItem<SoundManager>(),
+                                                                      {"Dialogs", buildFactory}}});
         });
         engine->Scene().Load("Bootstrap");
         RunSeconds(1);
         ASSERT_TRUE(Bootstrap::Instance()->IsInitialized());
-        engine->Audio().onClipPlayed = [this](const std::string& clip, const AudioSettings&) { _sounds.push_back(clip); };
+        engine->Audio().onClipPlayed = [this](const std::string& clip, const AudioSettings&) {
+            _sounds.push_back(clip);
+        };
     }
 
     // Builds a view of that size in the scene, as a template is built.

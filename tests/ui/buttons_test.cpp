@@ -16,7 +16,8 @@ protected:
 
     template <class T = ButtonComponentUi>
     T& AddButton(char name, Vec2 position = {}) {
-        T& button = Make([](Node& node) -> T& { return kit::Button<T>(node, {.term = "misc/ok"}); }, kit::kButtonSize, position);
+        T& button = Make([](Node& node) -> T& { return kit::Button<T>(node, {.term = "misc/ok"}); },
+                         kit::kButtonSize, position);
         button.ClickAction.Add([this, name] { clicks += name; });
         return button;
     }
@@ -47,8 +48,13 @@ TEST_F(ButtonTest, AnAbandonedPressDoesNotClickAndFreesTheLock) {
         {"dragged off", [this] { MoveTo(Vec2{}); }},
         {"hidden", [this] { a->Set(UiSetupFlag::Active | UiSetupFlag::Not); }},
         {"disabled", [this] { a->Set(UiSetupFlag::Enabled | UiSetupFlag::Not); }},
-        {"screen changed", [] { Service<IEventDispatcher>()->TriggerEvent(events::kGameScreenTriggerChanged, {}); }},
-        {"back from the background", [this] { engine->SetPaused(true); engine->SetPaused(false); }},
+        {"screen changed",
+         [] { Service<IEventDispatcher>()->TriggerEvent(events::kGameScreenTriggerChanged, {}); }},
+        {"back from the background",
+         [this] {
+             engine->SetPaused(true);
+             engine->SetPaused(false);
+         }},
     };
     for (const auto& [name, interrupt] : interruptions) {
         Press(a->GetNode());

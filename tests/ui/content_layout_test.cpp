@@ -15,7 +15,8 @@ protected:
 
 TEST_F(ContentLayoutTest, ARootStacksItsActiveBlocksAndTakesTheirHeight) {
     auto& root = Make([](Node& node) -> auto& {
-        for (const float height : {100, 50, 80}) kit::Child(node, "Block", {200, height}).Add<ContentBlockComponent>();
+        for (const float height : {100, 50, 80})
+            kit::Child(node, "Block", {200, height}).Add<ContentBlockComponent>();
         return node.Add<ContentRootComponent>(LayoutType::VerticalDown, 500);
     });
     root.padding = Edges::All(20);

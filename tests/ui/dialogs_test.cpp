@@ -37,7 +37,8 @@ protected:
     static constexpr Vec2 kOutside{0, -800};
 
     void SetUp() override {
-        dialogs = {{DialogTemplate::Of<IFirstDialog>(BuildSampleDialog), DialogTemplate::Of<ISecondDialog>(BuildSampleDialog)},
+        dialogs = {{DialogTemplate::Of<IFirstDialog>(BuildSampleDialog),
+                    DialogTemplate::Of<ISecondDialog>(BuildSampleDialog)},
                    {DialogTemplate::Of<INativeMessage>(BuildNativeMessage)}};
         StartUp();
         Service<IEventDispatcher>()->AddListener(events::kUiDialogShow, this, Note("announced"));

@@ -28,7 +28,8 @@ TEST_F(EffectTest, EveryLoopKeepsMovingUntilItIsDisabled) {
         {"rays", [](Node& node) -> auto& { return kit::Rays(node); }},
         {"pulse", [](Node& node) -> auto& { return kit::Pulse(node); }},
         {"float", [](Node& node) -> auto& { return kit::Float(node); }},
-        {"sway", [](Node& node) -> auto& {
+        {"sway",
+         [](Node& node) -> auto& {
              FlyComponent& fly = kit::Float(node);
              fly.horizontal = true;
              return fly;
@@ -57,7 +58,8 @@ TEST_F(EffectTest, AWobbleStopsUprightAndWaitsAgain) {
 }
 
 TEST_F(EffectTest, AGradientSwingsWithinItsRangeHoweverThatIsGiven) {
-    const std::array<int, 4> cases[] = {{20, 60, 20, 60}, {60, 20, 20, 60}, {0, 30, 0, 30}, {330, 400, 330, 359}};
+    const std::array<int, 4> cases[] = {
+        {20, 60, 20, 60}, {60, 20, 20, 60}, {0, 30, 0, 30}, {330, 400, 330, 359}};
     for (const auto [from, to, low, high] : cases) {
         Image& image = scene->AddChild("Sky").Add<Image>();
         auto& loop = image.GetNode().Add<UiGradientLoopVfxComponent>(image);
@@ -65,7 +67,8 @@ TEST_F(EffectTest, AGradientSwingsWithinItsRangeHoweverThatIsGiven) {
         loop.toAngle = to;
         loop.speed = 100;
         RunSeconds(1);
-        EXPECT_EQ(RangeOf([&] { return image.GetGradient()->angle; }, 1), (std::pair<float, float>(low, high)));
+        EXPECT_EQ(RangeOf([&] { return image.GetGradient()->angle; }, 1),
+                  (std::pair<float, float>(low, high)));
     }
 }
 

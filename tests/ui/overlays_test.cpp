@@ -56,7 +56,8 @@ TEST_F(UiTest, TheSplashShowsFiguresInTestModeOnlyAndAnErrorAlways) {
         splash.SetValue(0.456f);
         EXPECT_EQ(splash.processTF->GetText(), "45 %");
 
-        splash.ShowError("the level set could not be read, and this reason is long enough to need a second line");
+        splash.ShowError(
+            "the level set could not be read, and this reason is long enough to need a second line");
         RunFrames(2);
         EXPECT_TRUE(splash.errorTF->IsActiveAndEnabled());
         EXPECT_FALSE(splash.errorTF->IsOverflowing());

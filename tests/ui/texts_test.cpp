@@ -52,7 +52,8 @@ TEST_F(TextTest, ALocalisedFieldIsFilledAfreshAtEveryChange) {
 TEST_F(TextTest, APlainFieldFillsAPlaceholderOnce) {
     StartUp();
     auto& field = kit::PlainLabel(scene->AddChild("Plain"), kit::kBody);
-    EXPECT_EQ(field.SetText("a\\nVALUE").Apply(ValueParam("cat")).Apply(ValueParam("dog")).GetText(), "a\ncat");
+    EXPECT_EQ(field.SetText("a\\nVALUE").Apply(ValueParam("cat")).Apply(ValueParam("dog")).GetText(),
+              "a\ncat");
     EXPECT_EQ(field.SetTextArgs({{"A", "1"}, {"B", "2"}}).SetTextArgs({}).GetText(), "A : 1\nB : 2");
 }
 
@@ -61,17 +62,20 @@ TEST_F(TextTest, OnlyAKnownLinkOpensAPage) {
     Node& node = scene->AddChild("Terms");
     Text& text = node.Add<Text>();
     node.Add<OpenLinkComponent>(text);
-    for (const char* markup : {"plain words", "<link=nowhere>unknown</link>", "<link=terms_pp>privacy</link>"}) {
+    for (const char* markup :
+         {"plain words", "<link=nowhere>unknown</link>", "<link=terms_pp>privacy</link>"}) {
         text.SetText(markup);
         Tap(node);
     }
-    EXPECT_THAT(platform->GetJournal().TakeNames(Journal::kUrls), testing::ElementsAre("https://quillvane.example/privacy"));
+    EXPECT_THAT(platform->GetJournal().TakeNames(Journal::kUrls),
+                testing::ElementsAre("https://quillvane.example/privacy"));
 }
 
 TEST_F(TextTest, AWindowGrowsWithItsTextAndAButtonShrinksItsOwn) {
     options.language = "ru";
     StartUp();
-    const kit::Window window = kit::WindowFrame(scene->AddChild("Window"), {.title = "system/purchases_off_title"});
+    const kit::Window window =
+        kit::WindowFrame(scene->AddChild("Window"), {.title = "system/purchases_off_title"});
     auto& paragraph = kit::Paragraph(*window.body, "Message", "misc/ok");
     Node& button = kit::MainButton(*window.body, "Ok", "misc/tap_to_continue").GetNode();
     RunFrames();

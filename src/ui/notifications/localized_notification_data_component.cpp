@@ -60,7 +60,8 @@ std::string LocalizedNotificationDataComponent::GetRandomDefaultMessage() {
 
 std::string LocalizedNotificationDataComponent::ChooseDefaultMessage() {
     std::vector<std::string> messages;
-    for (const std::string& term : defaultNotification.customMessages) messages.push_back(Terms::Current().Translate(term));
+    for (const std::string& term : defaultNotification.customMessages)
+        messages.push_back(Terms::Current().Translate(term));
 
     std::vector<int>& used = _data->usedDefaultIndexes;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -88,7 +89,8 @@ std::string LocalizedNotificationDataComponent::GetRandomDailyGiftMessage(int da
     return Terms::Current().Translate(messages[index], {{"DAY", std::to_string(day)}});
 }
 
-std::vector<int> LocalizedNotificationDataComponent::FreshIndexes(std::vector<int>& used, std::size_t messageCount) {
+std::vector<int> LocalizedNotificationDataComponent::FreshIndexes(std::vector<int>& used,
+                                                                  std::size_t messageCount) {
     if (used.size() >= messageCount) {
         used.clear();
         _data.Save();

@@ -14,7 +14,8 @@ class IPlayerDataController;
 class LocalizedNotificationDataComponent final : public NotificationDataComponent {
 public:
     struct Data {
-        static constexpr std::string_view kKey = "modules.localization.view.LocalizedNotificationDataComponent+Data";
+        static constexpr std::string_view kKey =
+            "modules.localization.view.LocalizedNotificationDataComponent+Data";
 
         std::vector<int> usedDefaultIndexes;
         std::vector<int> usedDailyGiftIndexes;
