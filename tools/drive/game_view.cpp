@@ -4,7 +4,10 @@
 
 #include "core/bootstrap/bootstrap.h"
 #include "core/game_data/i_game_data.h"
+#include "core/view/i_coins_ui.h"
+#include "core/view/i_top_bar_component.h"
 #include "drive/screen.h"
+#include "drive/wheel.h"
 #include "engine/scene/scene_tree.h"
 #include "game/tutorial/tutorial_level.h"
 #include "ui/dialogs/dialog_factory.h"
@@ -54,28 +57,37 @@ std::vector<std::string> OpenDialogs() {
     return names;
 }
 
-bool TakesInput(Driver& driver) {
-    const Screen screen(driver.GetEngine().GetStage());
-    const auto isTappable = [&screen](const Shown& shown) {
-        return shown.isControl && screen.TapPoint(shown);
-    };
-    return std::ranges::none_of(screen.Nodes(), &Shown::isControl) ||
-           std::ranges::any_of(screen.Nodes(), isTappable);
+bool IsViewControl(const Shown& shown) {
+    return shown.isControl && !shown.node->GetInParents<ICoinsUiComponent>() &&
+           !shown.node->GetInParents<ITopBarComponent>();
 }
 
-void Settle(Driver& driver) {
-    constexpr double kLongestWait = 120;
+bool TakesInput(Driver& driver) {
+    if (CurrentScreen() == "none" || WheelTakesInput(driver)) return true;
+    const Screen screen(driver.GetEngine().GetStage());
+    return std::ranges::any_of(
+        screen.Nodes(), [&screen](const Shown& shown) { return IsViewControl(shown) && screen.TapPoint(shown); });
+}
+
+void Settle(Driver& driver, double steadySeconds) {
+    constexpr int kLongestWait = 120 * Driver::kFramesPerSecond;
+
+    // Surveying the screen costs far more than a frame does.
+    constexpr int kFramesPerLook = 4;
+
     int steadyFrames = 0;
     auto view = std::pair(CurrentScreen(), OpenDialogs());
-    const auto isSettled = [&] {
+    for (int frames = 0; frames < kLongestWait; frames += kFramesPerLook) {
+        driver.RunFrames(kFramesPerLook);
+        if (driver.HasQuit()) throw std::runtime_error("the game has quit");
         if (const Bootstrap* bootstrap = Bootstrap::Instance(); bootstrap && bootstrap->Failure())
             throw std::runtime_error("start-up failed: " + *bootstrap->Failure());
+
         const auto before = std::exchange(view, {CurrentScreen(), OpenDialogs()});
-        steadyFrames = view == before && IsStartUpOver() && TakesInput(driver) ? steadyFrames + 1 : 0;
-        return steadyFrames > Driver::kFramesPerSecond;
-    };
-    if (driver.RunUntil(isSettled, kLongestWait)) return;
-    if (driver.HasQuit()) throw std::runtime_error("the game has quit");
+        const bool isSteady = view == before && IsStartUpOver() && TakesInput(driver);
+        steadyFrames = isSteady ? steadyFrames + kFramesPerLook : 0;
+        if (steadyFrames > steadySeconds * Driver::kFramesPerSecond) return;
+    }
     throw std::runtime_error(IsStartUpOver() ? "no view took input in 120 s" : "start-up took over 120 s");
 }
 

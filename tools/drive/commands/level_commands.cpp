@@ -4,6 +4,7 @@
 #include "core/player/i_player_data_controller.h"
 #include "core/records/json_wrapper.h"
 #include "core/registry/services.h"
+#include "drive/autoplay.h"
 #include "drive/command.h"
 #include "drive/wheel.h"
 
@@ -55,6 +56,13 @@ Answer RunDraw(Driver& driver, Arguments& arguments) {
     return {{"taken", isTaken}};
 }
 
+Answer RunPlay(Driver& driver, Arguments& arguments) {
+    const int count = arguments.Count();
+    arguments.End();
+    PlayLevels(driver, count);
+    return {};
+}
+
 }  // namespace
 
 Commands LevelCommands() {
@@ -63,6 +71,7 @@ Commands LevelCommands() {
         {"draw", "WORD", "drags across the wheel's letters and releases", Act, RunDraw},
         {"levels", "", "the loaded level set and its bonus words", Inspect, RunLevels},
         {"goto", "CHAPTER LEVEL", "jumps there as the cheats dialog does", Act, RunGoto},
+        {"play", "N", "finishes that many levels, dismissing what is in the way", Act, RunPlay},
     };
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace qv::drive {
+
+// Finishes that many levels as a player would, dismissing whatever is in the way and spending nothing.
+// Ends settled on the next level with no dialog open, or after the last level of the set. Raises if it
+// gets stuck or runs out of levels.
+//
+// It knows no dialog by name. To be dismissed, a view needs a control with one of the names in
+// autoplay.cpp, or with one of the usual labels ("OK", "Collect", "No, thanks").
+void PlayLevels(Driver& driver, int count);
+
+}  // namespace qv::drive
