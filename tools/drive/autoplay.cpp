@@ -24,7 +24,8 @@ constexpr std::string_view kWaysOut[] = {"Close", "Ok",   "Continue", "Collect",
                                          "Later", "Skip", "Cancel",   "Next",    "Done",  "Backdrop"};
 constexpr const char* kWayOutTerms[] = {"misc/ok",        "misc/continue", "misc/collect",
                                         "misc/no_thanks", "misc/cancel",   "misc/tap_to_continue"};
-constexpr std::string_view kCostly[] = {"Buy", "Price", "Purchase", "Watch", "Video", "Double", "Spin", "Store"};
+constexpr std::string_view kCostly[] = {"Buy",   "Price",  "Purchase", "Watch",
+                                        "Video", "Double", "Spin",     "Store"};
 
 // A control that says nothing of itself is tried only once the proper ones have each failed this often.
 constexpr int kUnknownHandicap = 3;
@@ -69,8 +70,8 @@ public:
             CanDraw() ? DrawNextWord() : Dismiss();
             Settle(_driver, kGlance);
         }
-        throw std::runtime_error(fmt::format("stuck on the screen '{}' with the dialogs [{}]", CurrentScreen(),
-                                             fmt::join(OpenDialogs(), ", ")));
+        throw std::runtime_error(fmt::format("stuck on the screen '{}' with the dialogs [{}]",
+                                             CurrentScreen(), fmt::join(OpenDialogs(), ", ")));
     }
 
 private:

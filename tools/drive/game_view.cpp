@@ -65,8 +65,9 @@ bool IsViewControl(const Shown& shown) {
 bool TakesInput(Driver& driver) {
     if (CurrentScreen() == "none" || WheelTakesInput(driver)) return true;
     const Screen screen(driver.GetEngine().GetStage());
-    return std::ranges::any_of(
-        screen.Nodes(), [&screen](const Shown& shown) { return IsViewControl(shown) && screen.TapPoint(shown); });
+    return std::ranges::any_of(screen.Nodes(), [&screen](const Shown& shown) {
+        return IsViewControl(shown) && screen.TapPoint(shown);
+    });
 }
 
 void Settle(Driver& driver, double steadySeconds) {

@@ -80,6 +80,7 @@ public:
     IButterflyViewComponent* butterflyViewComponent = nullptr;  // may be absent
     IAnswerFlyVfx* answerFlyVfx = nullptr;
     ICoinsFlyVfx* coinsFlyVfx = nullptr;
+    ILevelCompleteComponent* levelCompleteComponent = nullptr;  // without one, the next level follows
     ISoundComponent* backgroundSoundComponent = nullptr;
     ISoundCollectionComponent* soundComponent = nullptr;
     IButtonComponent* adsBtn = nullptr;
@@ -188,7 +189,6 @@ private:
     Service<IFeatureProvider> _featureProvider;
     Service<IAnalyticsManager> _analytics;
     ScenePart<ICoinsUiComponent> _coinsUiComponent;
-    ScenePart<ILevelCompleteComponent> _levelCompleteComponent;
 
     CommandBuffer _commandBuffer;
     ConcreteCrossword _currentTask;

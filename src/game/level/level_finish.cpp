@@ -38,8 +38,8 @@ Routine LevelComponent::FinishSequence() {
     UnsubscribeButterflyController();
     SetActive(false);
     _isShowHideRunning = false;
-    if (_levelCompleteComponent) {
-        _levelCompleteComponent->Show(event.result);
+    if (levelCompleteComponent) {
+        levelCompleteComponent->Show(event.result);
     } else {
         _eventDispatcher->TriggerEvent(events::kGameShowLevelRequest, {this});
     }

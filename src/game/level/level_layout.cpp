@@ -94,7 +94,8 @@ LevelBehaviour& BuildLevelScreen(Node& root, const LevelScreenWidgets& widgets) 
         level.butterflyViewComponent = &widgets.butterflyView(view.AddChild("Butterfly"));
     level.coinsFlyVfx = &BuildCoinsFlyVfx(view.AddChild("FlyingCoins"));
 
-    if (widgets.levelComplete) widgets.levelComplete(root.AddChild("LevelComplete"));
+    if (widgets.levelComplete)
+        level.levelCompleteComponent = &widgets.levelComplete(root.AddChild("LevelComplete"));
     return level;
 }
 
