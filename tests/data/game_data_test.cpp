@@ -110,7 +110,7 @@ TEST_F(GameDataTest, AChapterWhosePictureIsNotOnTheDeviceHasTheDefaultSkin) {
     gameData->UpdateSkin(5, [&] { isCalledBack = true; });
     EXPECT_TRUE(isCalledBack);
     EXPECT_THAT(PictureOf(2), HasSubstr("chapter_02"));
-    for (const int chapter : {0, 5, 999}) EXPECT_THAT(PictureOf(chapter), HasSubstr("chapter_01"));
+    for (const int chapter : {0, 5, 999}) EXPECT_THAT(PictureOf(chapter), "bg_default");
 }
 
 TEST_F(GameDataTest, DownloadedPicturesAreLoadedAtStartUpAndAheadOfTheirChapter) {
@@ -120,7 +120,7 @@ TEST_F(GameDataTest, DownloadedPicturesAreLoadedAtStartUpAndAheadOfTheirChapter)
     EXPECT_EQ(player->GetActiveSkin().sprite.Name(), "chapter_09");
 
     AnnounceFinish(4, false);
-    EXPECT_THAT(PictureOf(5), HasSubstr("chapter_01"));
+    EXPECT_THAT(PictureOf(5), "bg_default");
     AnnounceFinish(4, true);
     EXPECT_EQ(PictureOf(5), "chapter_05");
 

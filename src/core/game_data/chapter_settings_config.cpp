@@ -18,6 +18,14 @@ const Skin& WithBuiltInPicture(SkinAssetModel& asset) {
     return skin;
 }
 
+const Skin& WithDefaultPicture(SkinAssetModel& asset) {
+    Skin& skin = asset.constantSkin;
+    if (skin.sprite) return skin;
+    auto bytes = Platform::Current().GetResources().TryRead(AssetFormat<Sprite>::FileOf(asset.assetName));
+    if (bytes) skin.sprite = Sprite::FromBytes(std::string(Skin::kDefaultSpriteName), std::move(*bytes));
+    return skin;
+}
+
 }  // namespace
 
 ChapterSettingsConfig::ChapterSettingsConfig() : _file(LoadConfigFile<File>("chapter_settings")) {
@@ -29,7 +37,7 @@ ChapterSettingsConfig::ChapterSettingsConfig() : _file(LoadConfigFile<File>("cha
 
 Skin ChapterSettingsConfig::GetChapterSkin(int chapterId) {
     const Skin* skin = FindSkinWithPicture(std::max(chapterId, 1));
-    return skin ? *skin : WithBuiltInPicture(_file.defaultSkin);
+    return skin ? *skin : WithDefaultPicture(_file.defaultSkin);
 }
 
 std::optional<std::string> ChapterSettingsConfig::MissingPicture(int chapterId) {

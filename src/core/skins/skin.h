@@ -10,6 +10,9 @@ namespace qv {
 
 // How a chapter looks: the picture behind it, and the accent colour of its cells and of the wheel's line.
 struct SkinModel {
+    // Names the picture that stands in for one that has not been downloaded.
+    static constexpr std::string_view kDefaultSpriteName = "bg_default";
+
     Sprite sprite;
     Color color;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/stage.h"
 #include "engine/loop/engine.h"
+#include "game/wallpapers/live_wallpaper.h"
 
 namespace qv::game {
 
@@ -145,7 +146,14 @@ Routine LauncherComponent::SwitchBackgrounds(Action onComplete) {
 }
 
 void LauncherComponent::ApplyActiveSkin(IBackgroundLayout& layer) {
-    layer.SetBackground(_playerDataController->GetActiveSkin().sprite);
+    const Sprite picture = _playerDataController->GetActiveSkin().sprite;
+    layer.SetBackground(picture);
+
+    // A chapter's wallpaper is made for its own picture, not for the one that stands in for it.
+    if (picture.Name() == Skin::kDefaultSpriteName) return;
+    const std::string name = "live-wallpaper-" + std::to_string(_playerDataController->PlayerData().skinId);
+    if (const auto wallpaper = _resourceManager->LoadResource<LiveWallpaper>(name))
+        layer.SetLiveWallpaper([&wallpaper](Node& root) { BuildLiveWallpaper(root, *wallpaper); });
 }
 
 }  // namespace qv::game

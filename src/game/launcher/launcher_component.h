@@ -55,6 +55,7 @@ private:
     Service<IGameData> _gameData;
     Service<IEventDispatcher> _eventDispatcher;
     Service<IPlayerDataController> _playerDataController;
+    Service<IResourceManager> _resourceManager;
 
     Handle<Node> _tutorialObj;
     bool _canSwitchBg = false;
