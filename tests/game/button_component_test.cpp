@@ -9,7 +9,7 @@ namespace {
 class AnimatedButtonTest : public test::EngineTest {
 protected:
     ButtonComponent& AddButton(const std::string& name, float x) {
-        Node& node = engine->GetScene().Root().AddChild(name).Place(anchor::kCenter, {x, 0}, {200, 200});
+        Node& node = SceneRoot().AddChild(name).Place(anchor::kCenter, {x, 0}, {200, 200});
         node.Add<HitArea>();
         auto& button = node.Add<ButtonComponent>();
         button.ClickAction.Add(this, [this, name] { clicks += name; });

@@ -13,7 +13,7 @@ protected:
         return BuildParticleVfx(root, {.bursts = {{.count = 3}}}, 1);
     }
 
-    Node& root = engine->GetScene().Root().AddChild("Effects");
+    Node& root = SceneRoot().AddChild("Effects");
 };
 
 TEST_F(EffectPoolTest, AnEffectPlaysWithItsChildrenForItsDurationCountedFromTheLastPlay) {

@@ -23,7 +23,7 @@ protected:
         return testing::Pointwise(testing::FloatNear(tolerance), std::move(values));
     }
 
-    Node& node = engine->GetScene().Root().AddChild("Element").SetActive(false);
+    Node& node = SceneRoot().AddChild("Element").SetActive(false);
 };
 
 TEST_F(WallpaperEffectsTest, ASwingWaitsOnceThenGoesThereAndBackUntilItIsDisabled) {
