@@ -40,7 +40,9 @@ BaseBehaviour& BuildGlints(Node& root) {
 
 ButtonComponentUiVFX& BuildPlayButton(Node& root) {
     auto& button = kit::Button<ButtonComponentUiVFX>(root, {.term = "misc/level"});
-    button.vfxComponent = &BuildGlints(root.AddChild("Glints"));
+    Node& glints = root.AddChild("Glints");
+    glints.SetSiblingIndex(0);
+    button.vfxComponent = &BuildGlints(glints);
     return button;
 }
 
