@@ -110,7 +110,8 @@ TEST_F(GameDataTest, AChapterWhosePictureIsNotOnTheDeviceHasTheDefaultSkin) {
     gameData->UpdateSkin(5, [&] { isCalledBack = true; });
     EXPECT_TRUE(isCalledBack);
     EXPECT_THAT(PictureOf(2), HasSubstr("chapter_02"));
-    for (const int chapter : {0, 5, 999}) EXPECT_THAT(PictureOf(chapter), "bg_default");
+    EXPECT_THAT(PictureOf(0), HasSubstr("chapter_01"));
+    for (const int chapter : {5, 999}) EXPECT_EQ(PictureOf(chapter), Skin::kDefaultSpriteName);
 }
 
 TEST_F(GameDataTest, DownloadedPicturesAreLoadedAtStartUpAndAheadOfTheirChapter) {

@@ -59,10 +59,8 @@ TEST_F(WallpaperEffectsTest, ARouteLoopsOrTurnsRound) {
     };
     const std::vector<Vec2> line{{0, 0}, {40, 0}, {100, 0}};
     const Case cases[] = {
-        {MovementType::Looped, line, 0, {0, 75, 50, 25}},
-        {MovementType::Reverse, line, 1, {40, 85, 10, 65}},
-        {MovementType::Looped, line, 1, {40, 15, 90, 65}},
-        {MovementType::Looped, line, 3, {0, 75, 50, 25}},
+        {MovementType::Looped, line, 0, {0, 75, 50, 25}},  {MovementType::Reverse, line, 1, {40, 85, 10, 65}},
+        {MovementType::Looped, line, 1, {40, 15, 90, 65}}, {MovementType::Looped, line, 3, {0, 75, 50, 25}},
         {MovementType::Looped, {}, 0, {7, 7, 7, 7}},
     };
     auto& movement = node.Add<RouteMovementComponent>();

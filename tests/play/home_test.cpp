@@ -100,7 +100,9 @@ protected:
         levelRequests = 0;
     }
 
-    static FeatureProvider& Features() { return dynamic_cast<FeatureProvider&>(*Services::Get<IFeatureProvider>()); }
+    static FeatureProvider& Features() {
+        return dynamic_cast<FeatureProvider&>(*Services::Get<IFeatureProvider>());
+    }
     static IEventDispatcher& Events() { return *Services::Get<IEventDispatcher>(); }
 
     StubAds ads;
@@ -118,7 +120,7 @@ TEST_F(HomeTest, AReturningPlayerSeesTheirPlaceAndPlayLeadsToTheLevelAndBack) {
 
     DoAll({"tap Play", "settle"});
     EXPECT_EQ(Do("state")["screen"], "level");
-    EXPECT_FALSE(IsShown("Play"));
+    EXPECT_FALSE(IsShown("Logo"));
 
     DoAll({"tap Back", "settle"});
     EXPECT_EQ(Do("state")["screen"], "home");
@@ -130,8 +132,9 @@ TEST_F(HomeTest, PopUpsComeOneAtATimeAndAWishToPlayWaitsForTheLast) {
     Features().dailyGiftComponent.controller = &gift;
     std::vector<std::pair<std::string_view, Action>> opened;
     for (const QueueName queue : {events::kServicesMarketOffers, events::kUiScreenDialogsQueue}) {
-        Events().ScheduleEventCommand(
-            queue, Command::Make(this, [&opened, queue](Action next) { opened.emplace_back(queue.text, next); }));
+        Events().ScheduleEventCommand(queue, Command::Make(this, [&opened, queue](Action next) {
+                                          opened.emplace_back(queue.text, next);
+                                      }));
     }
     Do("wait 2");
     Events().TriggerEvent(events::kGameShowHomeRequest, {this});

@@ -22,19 +22,20 @@ constexpr float kFeatureButtonsTop = 70;
 BaseBehaviour& BuildGlints(Node& root) {
     auto& loop = root.Add<LiveVfxLoopComponent>();
     loop.delay = 4;
-    loop.vfxComponents = {&BuildParticleVfx(root.AddChild("Sparks"), {
-        .sprites = {Sprite::Named("fx/spark")},
-        .colors = {kit::kWhite, Color::Hex(0xFFF3B0)},
-        .rate = 14,
-        .duration = 0.7f,
-        .lifetime = {0.6f, 0.9f},
-        .shape = EmitterShape::Rect,
-        .speed = {15, 45},
-        .spread = 60,
-        .spin = {-60, 60},
-        .size = {36, 72},
-        .sizeOverLife = {0, 1, 0.7f, 0},
-    })};
+    loop.vfxComponents = {
+        &BuildParticleVfx(root.AddChild("Sparks"), {
+                                                       .sprites = {Sprite::Named("fx/spark")},
+                                                       .colors = {kit::kWhite, Color::Hex(0xFFF3B0)},
+                                                       .rate = 14,
+                                                       .duration = 0.7f,
+                                                       .lifetime = {0.6f, 0.9f},
+                                                       .shape = EmitterShape::Rect,
+                                                       .speed = {15, 45},
+                                                       .spread = 60,
+                                                       .spin = {-60, 60},
+                                                       .size = {36, 72},
+                                                       .sizeOverLife = {0, 1, 0.7f, 0},
+                                                   })};
     return loop;
 }
 
@@ -55,7 +56,8 @@ void BuildContent(HomeScreenComponent& home, Node& area, const FeatureButtonTemp
 
     home.scoreComponent = &BuildScore(kit::Child(area, "Score", kScoreSize, {0, -280}, kTitleAnchor));
     home.featureButtons = BuildFeatureButtons(area, featureButtons, kFeatureButtonsTop);
-    home.progressComponent = &BuildProgress(kit::Child(area, "Progress", kProgressSize, {0, 235}, kPlayAnchor));
+    home.progressComponent =
+        &BuildProgress(kit::Child(area, "Progress", kProgressSize, {0, 235}, kPlayAnchor));
 
     Node& play = kit::Child(area, "Play", kPlaySize, {}, kPlayAnchor);
     home.startLevelBtn = &BuildPlayButton(play);

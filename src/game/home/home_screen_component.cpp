@@ -95,7 +95,8 @@ Routine HomeScreenComponent::WaitPopupQueue() {
     if (ITooltipController* tooltips = _featureProvider->TooltipController())
         co_await WaitCallback([&](const Action& done) { tooltips->CheckHomeTooltips(done); });
     for (const QueueName queue : {events::kUiScreenDialogsQueue, events::kServicesMarketOffers})
-        co_await WaitCallback([&](const Action& done) { _eventDispatcher->TriggerEventCommands(queue, done); });
+        co_await WaitCallback(
+            [&](const Action& done) { _eventDispatcher->TriggerEventCommands(queue, done); });
     if (IWonderWheelController* wheel = _featureProvider->WonderWheelController())
         co_await WaitCallback([&](const Action& done) { wheel->TryAutoShowWonderWheelDialog(done, done); });
     if (IQuestsController* quests = _featureProvider->QuestsController())
@@ -106,7 +107,8 @@ Routine HomeScreenComponent::RunHide(Action callback) {
     _isShowHideRunning = true;
     canvasGroup->SetAlpha(1);
     SetInputEnable(false);
-    if (IQuestsController* quests = _featureProvider->QuestsController()) quests->OnStartLevelIntent.RemoveAll(this);
+    if (IQuestsController* quests = _featureProvider->QuestsController())
+        quests->OnStartLevelIntent.RemoveAll(this);
     backgroundSoundComponent->Stop();
     soundComponent->Play(kStartLevelSound);
     topBarComponent->Hide();

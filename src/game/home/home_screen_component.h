@@ -27,7 +27,9 @@ namespace qv::game {
 
 // Each time it opens it runs the due pop-ups one after another, and takes input only after the last.
 // How it comes and goes is in home_screen_component.cpp; what its buttons do, in home_screen_actions.cpp.
-class HomeScreenComponent final : public ContainerComponent, public IHomeScreenComponent, public ICoinsUiVisitor {
+class HomeScreenComponent final : public ContainerComponent,
+                                  public IHomeScreenComponent,
+                                  public ICoinsUiVisitor {
 public:
     void ShowOnLaunch(std::optional<ConcreteCrossword> task, float activationDelay) override;
     void Show(std::optional<ConcreteCrossword> task) override;

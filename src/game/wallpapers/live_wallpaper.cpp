@@ -98,18 +98,19 @@ void AddShootingStars(Node& sky, const LiveWallpaper& wallpaper) {
     loop.delay = wallpaper.shootingStarInterval;
     for (const wallpaper::ShootingStar& star : wallpaper.shootingStars) {
         Node& node = sky.AddChild("Star").Place(anchor::kCenter, ToLocal(star.at), {});
-        loop.vfxComponents.push_back(&BuildParticleVfx(node, {
-            .sprites = {Sprite::Named("wallpaper/shooting_star")},
-            .bursts = {{.count = 1}},
-            .lifetime = 0.9f,
-            .speed = 620,
-            .direction = star.direction,
-            .spread = 8,
-            .facesMotion = true,
-            .size = 240,
-            .sizeOverLife = {0.3f, 1, 0.8f},
-            .alphaOverLife = {0, 0.9f, 0.7f, 0},
-        }));
+        loop.vfxComponents.push_back(
+            &BuildParticleVfx(node, {
+                                        .sprites = {Sprite::Named("wallpaper/shooting_star")},
+                                        .bursts = {{.count = 1}},
+                                        .lifetime = 0.9f,
+                                        .speed = 620,
+                                        .direction = star.direction,
+                                        .spread = 8,
+                                        .facesMotion = true,
+                                        .size = 240,
+                                        .sizeOverLife = {0.3f, 1, 0.8f},
+                                        .alphaOverLife = {0, 0.9f, 0.7f, 0},
+                                    }));
     }
 }
 

@@ -92,6 +92,8 @@ void BuildLiveWallpaper(Node& root, const LiveWallpaper& wallpaper);
 
 template <>
 struct qv::AssetFormat<qv::game::LiveWallpaper> {
-    static std::string FileOf(std::string_view name) { return "config/wallpapers/" + std::string(name) + ".json"; }
+    static std::string FileOf(std::string_view name) {
+        return "config/wallpapers/" + std::string(name) + ".json";
+    }
     static game::LiveWallpaper Read(const AssetBytes& bytes);
 };

@@ -19,13 +19,15 @@ void RouteMovementComponent::OnEnable() {
 
 void RouteMovementComponent::OnUpdate() {
     if (_workingRoute.size() < 2) return;
-    if (Distance(rectTransform->LocalPosition(), _workingRoute[_nextIndex]) < kArrivalDistance) AimAtNextPoint();
+    if (Distance(rectTransform->LocalPosition(), _workingRoute[_nextIndex]) < kArrivalDistance)
+        AimAtNextPoint();
 
     const Vec2 position = rectTransform->LocalPosition();
     const Vec2 target = _workingRoute[_nextIndex];
     const float distance = Distance(position, target);
     const float step = Time::Delta() * static_cast<float>(speed);
-    if (step > 0) rectTransform->SetLocalPosition(step < distance ? Lerp(position, target, step / distance) : target);
+    if (step > 0)
+        rectTransform->SetLocalPosition(step < distance ? Lerp(position, target, step / distance) : target);
 }
 
 void RouteMovementComponent::AimAtNextPoint() {

@@ -8,8 +8,10 @@ void SwingVfxBehaviour::OnEnable() {
     BaseBehaviour::OnEnable();
     Apply(0);
     const auto swing = [this](float cycle) { Apply(Evaluate(Ease::InOutSine, 1 - std::abs(2 * cycle - 1))); };
-    _animation =
-        tween::Number(*this, 0, 1, animTime, swing).SetEase(ease).SetDelay(startDelay).SetLoops(Tween::kForever);
+    _animation = tween::Number(*this, 0, 1, animTime, swing)
+                     .SetEase(ease)
+                     .SetDelay(startDelay)
+                     .SetLoops(Tween::kForever);
 }
 
 void SwingVfxBehaviour::OnDisable() {
