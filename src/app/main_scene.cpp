@@ -1,11 +1,13 @@
 #include "app/main_scene.h"
 
 #include "core/registry/main_scene_context.h"
+#include "game/effects/coins_fly_vfx.h"
 #include "game/home/home_layout.h"
 #include "game/launcher/launcher_layout.h"
 #include "game/level/level_layout.h"
 #include "game/level_complete/level_complete_layout.h"
 #include "game/tutorial/tutorial_layout.h"
+#include "ui/coins/coins_ui_component.h"
 
 namespace qv {
 
@@ -25,6 +27,12 @@ game::LevelScreenWidgets LevelWidgets() {
     return widgets;
 }
 
+CoinsUiParts CoinsCounterParts() {
+    CoinsUiParts parts;
+    parts.coinsFly = game::BuildCoinsFlyVfx;
+    return parts;
+}
+
 game::Screens Screens() {
     game::Screens screens;
     screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
@@ -42,6 +50,7 @@ void BuildMainScene(Node& scene) {
     auto& context = scene.AddChild("Context").Add<MainSceneContext>();
     context.launcher = &scene.Instantiate(
         "Screens", [](Node& root) -> auto& { return game::BuildLauncher(root, Screens()); });
+    scene.Instantiate("Coins", [](Node& root) { BuildCoinsUi(root, CoinsCounterParts()); });
 }
 
 }  // namespace qv
