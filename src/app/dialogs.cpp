@@ -3,6 +3,7 @@
 #include "game/hints/hint_layouts.h"
 #include "game/vocabulary/vocabulary_layouts.h"
 #include "ui/native/ios_dialogs.h"
+#include "ui/tooltips/tooltip_dialog_layouts.h"
 
 namespace qv {
 
@@ -12,6 +13,19 @@ namespace {
 std::vector<DialogTemplate> Dialogs() {
     return {
         // Tooltips
+        DialogTemplate::Of<IGameShuffleTooltipDialog>(BuildShuffleTooltip),
+        DialogTemplate::Of<IGameRandomLetterTooltipDialog>(BuildRandomLetterTooltip),
+        DialogTemplate::Of<IGameMagnifierTooltipDialog>(BuildMagnifierTooltip),
+        DialogTemplate::Of<IGameFlowerTooltipDialog>(BuildFlowerTooltip),
+        DialogTemplate::Of<IVocabularyTooltipDialog>(BuildVocabularyTooltip),
+        DialogTemplate::Of<IFeedbackTooltipDialog>(BuildFeedbackTooltip),
+        DialogTemplate::Of<IRemoveAdsTooltipDialog>(BuildRemoveAdsTooltip),
+        DialogTemplate::Of<IWonderWheelButtonTooltipDialog>(BuildWonderWheelButtonTooltip),
+        DialogTemplate::Of<IWonderWheelInfoTooltipDialog>(BuildWonderWheelInfoTooltip),
+        DialogTemplate::Of<ISeasonButtonTooltipDialog>(BuildSeasonButtonTooltip),
+        DialogTemplate::Of<ISeasonInfoTooltipDialog>(BuildSeasonsInfoTooltip),
+        DialogTemplate::Of<IQuestsIntroTooltipDialog>(BuildQuestsIntroTooltip),
+        DialogTemplate::Of<ILeaderboardButtonTooltipDialog>(BuildLeaderboardButtonTooltip),
 
         // Level play and home
         DialogTemplate::Of<game::IOpenLetterDialog>(game::BuildOpenLetterDialog),

@@ -1,5 +1,6 @@
 #include "app/features.h"
 #include "game/happiness/happiness_points_component.h"
+#include "ui/tooltips/tooltip_controller.h"
 
 namespace qv {
 
@@ -20,7 +21,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.seasonsComponent = nullptr;
 
-    provider.tooltipComponent = nullptr;
+    provider.tooltipComponent = &node.AddChild("Tooltips").Add<TooltipController>();
 
     provider.dailyGiftComponent = nullptr;
 

@@ -28,6 +28,7 @@ game::LevelScreenWidgets LevelWidgets() {
 }
 
 CoinsUiParts CoinsCounterParts() {
+CoinsUiParts CoinsParts() {
     CoinsUiParts parts;
     parts.coinsFly = game::BuildCoinsFlyVfx;
     return parts;
@@ -48,6 +49,7 @@ game::Screens Screens() {
 // The context comes first, because the scene's parts register in it as they are enabled.
 void BuildMainScene(Node& scene) {
     auto& context = scene.AddChild("Context").Add<MainSceneContext>();
+    scene.Instantiate("Coins", [](Node& root) { BuildCoinsUi(root, CoinsParts()); });
     context.launcher = &scene.Instantiate(
         "Screens", [](Node& root) -> auto& { return game::BuildLauncher(root, Screens()); });
     scene.Instantiate("Coins", [](Node& root) { BuildCoinsUi(root, CoinsCounterParts()); });
