@@ -1,6 +1,6 @@
-#include "engine/effects/particle_system.h"
 #include "ui/rewards/claim_rewards_component.h"
 #include "ui/rewards/gift_info_component.h"
+#include "ui/theme/kit_effects.h"
 #include "ui/theme/kit_rewards.h"
 
 namespace qv {
@@ -15,24 +15,6 @@ kit::RewardView CountedIcon(Node& node, RewardType type, kit::Ground ground) {
     const kit::RewardView view = kit::RewardIcon(node, {type, 0}, ground);
     if (type != RewardType::Coins) view.amount->Apply(ValueParam(0)).SetText("misc/times_value");
     return view;
-}
-
-ParticleSettings Sparkles() {
-    return {
-        .sprites = {Sprite::Named("fx/star"), Sprite::Named("fx/spark"), Sprite::Named("fx/confetti")},
-        .colors = {kit::kGold, kit::kWhite, Color::Hex(0xFF8FA3), Color::Hex(0x5FD0FF)},
-        .bursts = {{.count = 60}},
-        .lifetime = {0.8f, 1.4f},
-        .shape = EmitterShape::Disc,
-        .radius = 140,
-        .speed = {500, 1300},
-        .gravity = {0, -600},
-        .drag = 2.5f,
-        .rotation = {0, 360},
-        .spin = {-240, 240},
-        .size = {26, 56},
-        .alphaOverLife = {1, 1, 1, 0},
-    };
 }
 
 Node& GiftBubble(Node& root, std::string name, float width) {
@@ -97,13 +79,13 @@ ClaimRewardsComponent& BuildClaimRewards(Node& root) {
 
     Node& rewards = panel.container->AddChild("Rewards");
     panel.rewardsCanvasGroup = &rewards.Add<CanvasGroup>();
-    kit::Picture(kit::Child(rewards, "Rays", {1000, 1000}, {0, 30}), "kit/rays", Color::Hex(0xFFE673, 0.3f));
-    panel.vfxComponents = {&kit::Child(rewards, "Sparkles", {}).Add<ParticleSystem>(Sparkles())};
+    kit::Rays(kit::Child(rewards, "Rays", {1000, 1000}, {0, 30}), kit::kGold.WithAlpha(0.35f));
     Node& row = kit::Row(rewards.AddChild("Row"), 20);
     for (const RewardType type : kSlotOrder) {
         Node& slot = kit::Child(row, "Reward" + std::to_string(static_cast<int>(type)), {220, 280});
         panel.rewardComponents.push_back(&BuildRewardItem(slot, type));
     }
+    panel.vfxComponents = {&kit::Sparkles(kit::Child(rewards, "Sparkles", {}), 480)};
     return panel;
 }
 

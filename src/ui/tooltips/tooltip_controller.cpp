@@ -38,7 +38,7 @@ IFeatureTooltipComponent* DialogOf(TooltipType type) {
             return factory->GetDialog<IVocabularyTooltipDialog>();
         case WonderWheelIntro:
             return factory->GetDialog<IWonderWheelButtonTooltipDialog>();
-        case Feedback:
+        case TooltipType::Feedback:
             return factory->GetDialog<IFeedbackTooltipDialog>();
         case SeasonsInfo:
             return factory->GetDialog<ISeasonInfoTooltipDialog>();
@@ -120,7 +120,7 @@ void TooltipController::CheckLevelGamePlayTooltips(Action callback) {
 }
 
 void TooltipController::CheckLevelCompleteTooltips(Action callback) {
-    Check({WonderWheelIntro, SeasonsIntro, Feedback, QuestsIntro, LeaderboardIntro}, NextLevel(),
+    Check({WonderWheelIntro, SeasonsIntro, TooltipType::Feedback, QuestsIntro, LeaderboardIntro}, NextLevel(),
           std::move(callback));
 }
 
@@ -195,7 +195,7 @@ bool TooltipController::MeetsCondition(TooltipType type, int level) const {
             return true;
         case RemoveAds:
             return HasWatchedInterstitial();
-        case Feedback:
+        case TooltipType::Feedback:
             return level == _gameData->FeedbackData().requiredLevel;
         case WonderWheelIntro:
         case WonderWheelInfo:

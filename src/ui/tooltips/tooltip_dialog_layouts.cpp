@@ -2,8 +2,8 @@
 
 #include "engine/layout/size_fitter.h"
 #include "engine/layout/stack_layout.h"
-#include "ui/effects/loop_effects.h"
 #include "ui/theme/kit_dialog.h"
+#include "ui/theme/kit_effects.h"
 #include "ui/tooltips/tooltip_callout.h"
 
 namespace qv {
@@ -68,10 +68,7 @@ Node& AddLitCopy(FeatureTooltipDialog& dialog, TooltipCallout& callout, std::str
     callout.copy = &kit::Child(dialog.otherCanvasGroup->GetNode(), "Spot", kCopySize);
     Node& glow = kit::Child(*callout.copy, "Glow", kCopySize * 2.3f);
     kit::Picture(glow, "kit/glow", kLight.WithAlpha(0.85f));
-    auto& pulse = glow.Add<BounceComponent>(glow);
-    pulse.ease = Ease::InOutSine;
-    pulse.scale = 0.18f;
-    pulse.animTime = 1.4f;
+    kit::Pulse(glow, 0.18f);
 
     Node& disc = kit::Child(*callout.copy, "Control", kCopySize);
     kit::RoundFace(disc, icon, tint);
@@ -192,7 +189,7 @@ QuestsIntroTooltipDialog& BuildQuestsIntroTooltip(Node& root) {
 
     dialog.vfxObj = &kit::Child(*disc.Parent(), "Rays", kCopySize * 2.4f);
     dialog.vfxObj->SetSiblingIndex(0);
-    dialog.vfxObj->Add<ShineRadialComponent>(kit::Picture(*dialog.vfxObj, "kit/rays", kLight));
+    kit::Rays(*dialog.vfxObj);
     return dialog;
 }
 
