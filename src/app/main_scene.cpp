@@ -28,21 +28,21 @@ game::LevelScreenWidgets LevelWidgets() {
 }
 
 CoinsUiParts CoinsCounterParts() {
-CoinsUiParts CoinsParts() {
-    CoinsUiParts parts;
-    parts.coinsFly = game::BuildCoinsFlyVfx;
-    return parts;
-}
+    CoinsUiParts CoinsParts() {
+        CoinsUiParts parts;
+        parts.coinsFly = game::BuildCoinsFlyVfx;
+        return parts;
+    }
 
-game::Screens Screens() {
-    game::Screens screens;
-    screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
-    screens.level = [](Node& root) -> auto& { return game::BuildLevelScreen(root, LevelWidgets()); };
-    screens.tutorials["TutorialLevel"] = [](Node& root) -> auto& {
-        return game::BuildTutorialLevel(root, LevelWidgets().levelComplete);
-    };
-    return screens;
-}
+    game::Screens Screens() {
+        game::Screens screens;
+        screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
+        screens.level = [](Node& root) -> auto& { return game::BuildLevelScreen(root, LevelWidgets()); };
+        screens.tutorials["TutorialLevel"] = [](Node& root) -> auto& {
+            return game::BuildTutorialLevel(root, LevelWidgets().levelComplete);
+        };
+        return screens;
+    }
 
 }  // namespace
 

@@ -126,7 +126,7 @@ TooltipCallout& AddPage(PagedTooltipDialog& dialog, Node& layer, const Tip& tip)
 
 GameShuffleTooltipDialog& BuildShuffleTooltip(Node& root) {
     return ControlTooltip<GameShuffleTooltipDialog>(root, {TooltipTarget::Shuffle, "shuffle", "tooltips/try"},
-                                                    "icons/hint_shuffle");
+                                                    "icons/shuffle", kit::kViolet);
 }
 
 GameRandomLetterTooltipDialog& BuildRandomLetterTooltip(Node& root) {
