@@ -28,28 +28,26 @@ game::LevelScreenWidgets LevelWidgets() {
 }
 
 CoinsUiParts CoinsCounterParts() {
-    CoinsUiParts CoinsParts() {
-        CoinsUiParts parts;
-        parts.coinsFly = game::BuildCoinsFlyVfx;
-        return parts;
-    }
+    CoinsUiParts parts;
+    parts.coinsFly = game::BuildCoinsFlyVfx;
+    return parts;
+}
 
-    game::Screens Screens() {
-        game::Screens screens;
-        screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
-        screens.level = [](Node& root) -> auto& { return game::BuildLevelScreen(root, LevelWidgets()); };
-        screens.tutorials["TutorialLevel"] = [](Node& root) -> auto& {
-            return game::BuildTutorialLevel(root, LevelWidgets().levelComplete);
-        };
-        return screens;
-    }
+game::Screens Screens() {
+    game::Screens screens;
+    screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
+    screens.level = [](Node& root) -> auto& { return game::BuildLevelScreen(root, LevelWidgets()); };
+    screens.tutorials["TutorialLevel"] = [](Node& root) -> auto& {
+        return game::BuildTutorialLevel(root, LevelWidgets().levelComplete);
+    };
+    return screens;
+}
 
 }  // namespace
 
 // The context comes first, because the scene's parts register in it as they are enabled.
 void BuildMainScene(Node& scene) {
     auto& context = scene.AddChild("Context").Add<MainSceneContext>();
-    scene.Instantiate("Coins", [](Node& root) { BuildCoinsUi(root, CoinsParts()); });
     context.launcher = &scene.Instantiate(
         "Screens", [](Node& root) -> auto& { return game::BuildLauncher(root, Screens()); });
     scene.Instantiate("Coins", [](Node& root) { BuildCoinsUi(root, CoinsCounterParts()); });
