@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 
+#include "features/small_dialogs/notices.h"
 #include "game/hints/hint_layouts.h"
 #include "game/vocabulary/vocabulary_layouts.h"
 #include "ui/native/ios_dialogs.h"
@@ -42,6 +43,12 @@ std::vector<DialogTemplate> Dialogs() {
         // Gifts, prize wheel and explore
 
         // Prompts, settings and notices
+        DialogTemplate::Of<IMessageDialog>(small_dialogs::BuildMessageDialog),
+        DialogTemplate::Of<INoInternetDialog>(small_dialogs::BuildNoInternetDialog),
+        DialogTemplate::Of<IServerUnavailableDialog>(small_dialogs::BuildServerUnavailableDialog),
+        DialogTemplate::Of<INoLevelsDialog>(small_dialogs::BuildNoLevelsDialog),
+        DialogTemplate::Of<IFlowerUnavailableDialog>(small_dialogs::BuildFlowerUnavailableDialog),
+        DialogTemplate::Of<IVersionUpdateDialog>(small_dialogs::BuildVersionUpdateDialog),
     };
 }
 

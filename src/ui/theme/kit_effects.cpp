@@ -54,6 +54,14 @@ FlyComponent& Float(Node& node, int height) {
     return fly;
 }
 
+Image& FloatingIllustration(Node& column, std::string_view sprite, float size) {
+    Node& stage = Child(column, "Illustration", Vec2::All(size));
+    Picture(Child(stage, "Glow", Vec2::All(size * 1.5f)), "kit/glow", kViolet.WithAlpha(0.22f));
+    Node& picture = Child(stage, "Picture", Vec2::All(size));
+    Float(picture, 10);
+    return Picture(picture, sprite);
+}
+
 ParticleSystem& Twinkles(Node& node, Color tint) {
     return node.Add<ParticleSystem>(ParticleSettings{
         .sprites = {Sprite::Named("fx/spark")},

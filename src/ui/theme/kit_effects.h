@@ -26,6 +26,9 @@ ShakeRotationLoopComponent& Wobble(Node& node);
 BounceComponent& Pulse(Node& node, float strength = 0.08f);
 FlyComponent& Float(Node& node, int height = 16);
 
+// A picture that hovers before a soft glow: the head of a window's column.
+Image& FloatingIllustration(Node& column, std::string_view sprite, float size = 300);
+
 // Stars that come and go all over the node's rectangle.
 ParticleSystem& Twinkles(Node& node, Color tint = kWhite);
 
