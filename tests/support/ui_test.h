@@ -22,12 +22,14 @@ protected:
             const auto buildFactory = [this](Node& node) -> DialogFactory& {
                 return node.Add<DialogFactory>(dialogs);
             };
-            BuildBootstrap(root.AddChild("Bootstrap"), {.nextScene = "Empty",
-                                                        .majorItems = {StartUpItem<EventDispatcher>()},
-                                                        .initItems = {StartUpItem<SettingsManager>(),
-                                                                      StartUpItem<LocalizationController>(),
-                                                                      StartUpItem<SoundManager>(),
-                                                                      {"Dialogs", buildFactory}}});
+            std::vector<BootstrapModel> items = {StartUpItem<SettingsManager>(),
+                                                 StartUpItem<LocalizationController>(),
+                                                 StartUpItem<SoundManager>(),
+                                                 {"Dialogs", buildFactory}};
+            items.insert(items.end(), moreItems.begin(), moreItems.end());
+            BuildBootstrap(
+                root.AddChild("Bootstrap"),
+                {.nextScene = "Empty", .majorItems = {StartUpItem<EventDispatcher>()}, .initItems = items});
         });
         engine->Scene().Load("Bootstrap");
         RunSeconds(1);
@@ -49,6 +51,7 @@ protected:
     std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
 
     DialogsFactoryModel dialogs;
+    std::vector<BootstrapModel> moreItems;
     Node* scene = nullptr;
 
 private:
