@@ -2,7 +2,7 @@
 
 #include "core/player/i_player_data_controller.h"
 #include "core/registry/services.h"
-#include "ui/theme/palette.h"
+#include "ui/theme/kit.h"
 
 namespace qv::game {
 
@@ -22,7 +22,12 @@ void AccentTint::RemoveListeners() {
 }
 
 void AccentTint::Apply() {
-    _graphic->SetColor(Lerp(AccentColor(), kit::kWhite, _lightening).WithAlpha(_graphic->Alpha()));
+    _graphic->SetColor(AccentColor().WithAlpha(_graphic->Alpha()));
+}
+
+void AccentSurface(Node& node, const std::string& sprite) {
+    node.Add<AccentTint>(kit::Surface(node, sprite));
+    kit::Surface(node, sprite + "_gloss");
 }
 
 }  // namespace qv::game

@@ -11,11 +11,7 @@ Color AccentColor();
 // Keeps a graphic in the accent colour, at the graphic's own alpha.
 class AccentTint final : public BaseBehaviour {
 public:
-    // For the shaded sprites of the level, which darken towards the bottom.
-    static constexpr float kShaded = 0.14f;
-
-    explicit AccentTint(Graphic& graphic, float lightening = 0)
-        : _graphic(&graphic), _lightening(lightening) {}
+    explicit AccentTint(Graphic& graphic) : _graphic(&graphic) {}
 
 private:
     void AddListeners() override;
@@ -23,7 +19,9 @@ private:
     void Apply();
 
     Graphic* _graphic;
-    float _lightening;
 };
+
+// One of the level's shaded sprites in the accent colour, under its gloss.
+void AccentSurface(Node& node, const std::string& sprite);
 
 }  // namespace qv::game

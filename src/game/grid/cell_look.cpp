@@ -7,7 +7,8 @@ namespace qv::game {
 
 namespace {
 
-constexpr Color kWarm = Color::Hex(0xFFF1C2);
+// The sprites have a margin of their own, part of which the grid's gap already provides.
+constexpr float kTileShare = 1.07f;
 
 // A child that takes this share of its parent's size, centred.
 Node& AddScaled(Node& parent, std::string name, float share, float raise = 0) {
@@ -16,9 +17,12 @@ Node& AddScaled(Node& parent, std::string name, float share, float raise = 0) {
         .SetAnchors(middle - Vec2::All(share / 2), middle + Vec2::All(share / 2));
 }
 
-// The sprites have a margin of their own, part of which the grid's gap already provides.
 Image& AddTile(Node& parent, std::string_view sprite, Color tint = kit::kWhite) {
-    return AddScaled(parent, "Tile", 1.07f).Add<Image>(sprite, tint);
+    return AddScaled(parent, "Tile", kTileShare).Add<Image>(sprite, tint);
+}
+
+void AddFrame(Node& parent) {
+    AddScaled(parent, "Frame", 1.02f).Add<Image>("level/cell_highlight", Color::Hex(0xFFBE2E));
 }
 
 ParticleSettings HintSparkles() {
@@ -39,9 +43,9 @@ ParticleSettings HintSparkles() {
     };
 }
 
-CellViewComponent& BuildBlink(Node& node, Color color) {
+CellViewComponent& BuildBlink(Node& node, Color color, BlendMode blend) {
     auto& view = node.Add<CellBlinkVfxComponent>();
-    view.image = &AddTile(node, "level/cell_flat", color);
+    view.image = &AddTile(node, "level/cell_flat", color).SetBlend(blend);
     return view;
 }
 
@@ -61,9 +65,9 @@ CellViewComponent& BuildView(Node& node, CellStateType state) {
         case FlowerHint:
             return BuildHint(node, "icons/hint_flower");
         case BlinkVfxSuccess:
-            return BuildBlink(node, Color::Hex(0xFFFBE8));
+            return BuildBlink(node, Color::Hex(0x787060), BlendMode::Additive);
         case BlinkVfxFail:
-            return BuildBlink(node, kit::kGold);
+            return BuildBlink(node, kit::kGold, BlendMode::Alpha);
         case GlowVfx: {
             auto& view = node.Add<CellGlowVfxComponent>();
             view.effect = &node.Add<ParticleSystem>(HintSparkles());
@@ -80,12 +84,12 @@ CellViewComponent& BuildView(Node& node, CellStateType state) {
             break;
         case CompleteHighlighted:
             AddFilledTile(node);
-            AddTile(node, "level/cell_highlight", kit::kGold);
+            AddFrame(node);
             break;
         case Highlighted:
         case CommonHighlighted:
-            AddTile(node, "level/cell_empty", state == Highlighted ? kWarm : kit::kWhite);
-            AddTile(node, "level/cell_highlight", state == Highlighted ? kit::kGold : Color::Hex(0xFFD25E));
+            AddTile(node, "level/cell_flat", state == Highlighted ? Color::Hex(0xFFF3C9) : kit::kWhite);
+            AddFrame(node);
             break;
         case Rewarded:
             kit::Picture(AddScaled(node, "Coin", 0.62f), "icons/coin");
@@ -105,8 +109,7 @@ float CellFontSize(Vec2 cellSize) {
 }
 
 void AddFilledTile(Node& parent) {
-    Image& tile = AddTile(parent, "level/cell_filled");
-    tile.GetNode().Add<AccentTint>(tile, AccentTint::kShaded);
+    AccentSurface(AddScaled(parent, "Tile", kTileShare), "level/cell_filled");
 }
 
 LocalizedTextFieldComponent& AddCellGlyph(Node& parent) {

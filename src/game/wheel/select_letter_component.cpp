@@ -29,14 +29,13 @@ void SelectLetterComponent::SetLetter(const std::string& letter) {
 }
 
 void SelectLetterComponent::SetHighlighted(bool isHighlighted) {
-    bgImg->SetEnabled(isHighlighted);
+    disc->SetActive(isHighlighted);
     glyph->SetColor(isHighlighted ? kit::kWhite : kit::kInk);
     ResetLine();
     if (!isHighlighted) return;
 
-    Node& disc = bgImg->GetNode();
-    tween::KillAll(disc);
-    tween::Scale(disc.SetScale(0.7f), 1, 0.16f).SetEase(Ease::OutBack);
+    tween::KillAll(*disc);
+    tween::Scale(disc->SetScale(0.7f), 1, 0.16f).SetEase(Ease::OutBack);
 }
 
 void SelectLetterComponent::Move(Vec2 toLocalPos) {

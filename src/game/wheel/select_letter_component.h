@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/view/text_field_behaviour.h"
-#include "engine/canvas/image.h"
+#include "engine/canvas/graphic.h"
 #include "engine/input/pointer_handler.h"
 
 namespace qv::game {
@@ -20,7 +20,7 @@ public:
 
     // Either way it loses its line.
     void SetHighlighted(bool isHighlighted);
-    bool IsHighlighted() const { return bgImg->IsEnabled(); }
+    bool IsHighlighted() const { return disc->IsActive(); }
 
     void DrawLine(Vec2 inputPos) { Stretch(*lineTr, inputPos); }
     void DrawHintLine(Vec2 inputPos) { Stretch(*hintLineTr, inputPos); }
@@ -41,7 +41,7 @@ public:
     Node* hintLineTr = nullptr;
     TextFieldBehaviour* letterTf = nullptr;
     Graphic* glyph = nullptr;
-    Image* bgImg = nullptr;
+    Node* disc = nullptr;
 
 private:
     void OnPointerDown(const PointerEvent& event) override;

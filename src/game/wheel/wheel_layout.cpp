@@ -61,9 +61,8 @@ SelectLetterComponent& BuildLetter(Node& root, const Ring& ring, Node& lines) {
     letter.hintLineTr = &AddLine(lines, 0.3f);
     letter.lineTr = &AddLine(lines, 1);
 
-    Node& disc = root.AddChild("Disc");
-    letter.bgImg = &kit::Surface(disc, "level/letter_disc");
-    disc.Add<AccentTint>(*letter.bgImg, AccentTint::kShaded);
+    letter.disc = &root.AddChild("Disc");
+    AccentSurface(*letter.disc, "level/letter_disc");
 
     auto& label = kit::ValueLabel(
         root.AddChild("Glyph"),
@@ -104,9 +103,8 @@ WordPreviewComponent& BuildWordPreview(Node& root) {
     pill.Add<RowLayout>(StackStyle{.padding = {46, 0, 46, 6}});
     pill.Add<SizeFitter>(FitAxes::Width);
     preview.pivotTr = &pill;
-    preview.bgImg = &kit::Surface(pill, "level/word_plate");
-    pill.Add<AccentTint>(*preview.bgImg, AccentTint::kShaded);
-    preview.failImg = &kit::Surface(pill, "level/word_plate", Color::Hex(0x8E88A8, 0));
+    AccentSurface(pill, "level/word_plate");
+    preview.failImg = &kit::Surface(pill, "level/word_plate", Color::Hex(0x8F89B0, 0));
     preview.wordTf = &kit::ValueLabel(pill.AddChild("Word"), kit::kLight.Sized(66).UpperCase());
     return preview;
 }

@@ -45,7 +45,7 @@ void WordPreviewComponent::SetWord(std::string word) {
     const int length = unicode::Length(word);
     _word = std::move(word);
     wordTf->Apply(ValueParam(_word));
-    bgImg->SetEnabled(length > 0);
+    pivotTr->SetActive(length > 0);
     tween::KillAll(*failImg);
     failImg->SetAlpha(0);
     if (length == 0) return;

@@ -21,9 +21,8 @@ public:
 
     const std::string& Word() const { return _word; }
 
-    Image* bgImg = nullptr;
     Image* failImg = nullptr;  // dulls the pill while it shakes
-    Node* pivotTr = nullptr;
+    Node* pivotTr = nullptr;  // the pill, which is off while the word is empty
     TextFieldBehaviour* wordTf = nullptr;
 
     // A note for each length of the word.
