@@ -147,9 +147,9 @@ void WheelComponent::OnPointerMove(Vec2 position) {
 }
 
 void WheelComponent::OnPointerUp() {
-    if (IsTouchLost()) return DropPath();
+    if (IsTouchLost() || !IsInputEnable()) return DropPath();
     _isPointerHeldDown = false;
-    if (!IsInputEnable() || !_isDrawing) return;
+    if (!_isDrawing) return;
 
     _isDrawing = false;
     _selectedComponents.back()->ResetLine();

@@ -1,0 +1,77 @@
+#include "engine/base/utf8.h"
+#include "support/game_test.h"
+
+namespace qv::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TutorialTest : public GameTest {
+protected:
+    std::string WordAt(int index) { return Do("state")["words"][index]["word"]; }
+    void Draw(const std::string& word) { DoAll({"draw " + word, "settle"}); }
+    void ExpectAsksFor(int index) {
+        EXPECT_THAT(TextOf("Bubble/Message"), HasSubstr(unicode::ToUpper(WordAt(index))));
+        EXPECT_TRUE(IsShown("Hand/Picture"));
+        EXPECT_THAT(OverflowingTexts(), IsEmpty());
+    }
+};
+
+class TutorialInLanguageTest : public TutorialTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialInLanguageTest, LeadsWordByWordToTheSecondLevel) {
+    options.language = GetParam();
+    Do("settle");
+    const Json start = Do("state");
+    ASSERT_EQ(start["screen"], "tutorial");
+
+    int letters = 0;
+    for (int i = 0; i < std::ssize(start["words"]); ++i) {
+        Do("wait 0.3");
+        ExpectAsksFor(i);
+        letters += unicode::Length(WordAt(i));
+        Draw(WordAt(i));
+    }
+    EXPECT_EQ(Do("state")["screen"], "level_complete");
+    EXPECT_EQ(Do("state")["happiness"], letters);
+    EXPECT_THAT(LogNames("events"),
+                testing::IsSupersetOf({"GAME_LEVEL_INITIALIZED", "GAME_LEVEL_START_COMPLETE", "GAME_WORD_COMPLETE",
+                                       "GAME_LEVEL_FINISH_BEGIN", "GAME_LEVEL_FINISH_COMPLETE"}));
+
+    DoAll({"tap Next", "wait 3", "settle"});
+    EXPECT_EQ(Do("state")["screen"], "level");
+    EXPECT_EQ(Do("state")["level"], 2);
+    Draw(WordAt(0));
+    EXPECT_EQ(Do("state")["words"][0]["found"], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialInLanguageTest, testing::Values("en", "ru"));
+
+TEST_F(TutorialTest, TakesOnlyTheWordThatItAsksFor) {
+    Do("settle");
+    const auto expectRefusal = [this](const std::string& word, const char* sound, const char* haptic, int askedFor) {
+        Log("sounds");
+        Log("haptics");
+        DoAll({"draw " + word, "wait 0.8"});
+        EXPECT_THAT(LogNames("sounds"), Contains(sound));
+        EXPECT_THAT(LogNames("haptics"), Contains(haptic));
+        ExpectAsksFor(askedFor);
+    };
+    expectRefusal(WordAt(1), "word_wrong", "Failure", 0);
+    expectRefusal(unicode::Substring(WordAt(0), 0, 1), "letter_up_1", "Selection", 0);
+    Draw(WordAt(0));
+    expectRefusal(WordAt(0), "word_repeated", "Warning", 1);
+    EXPECT_EQ(Do("state")["words"][1]["found"], false);
+}
+
+TEST_F(TutorialTest, ResumesAtTheNextWordAfterAKill) {
+    Do("settle");
+    DoAll({"draw " + WordAt(0), "kill", "settle", "wait 0.3"});
+    EXPECT_EQ(Do("state")["screen"], "tutorial");
+    ExpectAsksFor(1);
+}
+
+}  // namespace
+}  // namespace qv::test
