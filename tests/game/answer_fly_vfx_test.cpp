@@ -1,17 +1,16 @@
 #include "game/effects/answer_fly_vfx.h"
 
 #include "engine/loop/time.h"
-#include "support/engine_test.h"
-#include "ui/sound/sound_component.h"
+#include "support/ui_test.h"
 
 namespace qv::game {
 namespace {
 
-class AnswerFlyVfxTest : public test::EngineTest {
+class AnswerFlyVfxTest : public test::UiTest {
 protected:
-    AnswerFlyVfxTest() {
-        effect = &SceneRoot().Instantiate("Effect", BuildAnswerFlyVfx);
-        effect->landingNotes = &effect->GetNode().Add<SoundComponent>();
+    void SetUp() override {
+        StartUp();
+        effect = &Make(BuildAnswerFlyVfx);
     }
 
     std::vector<AnswerVfxHelper> Letters(int count) {

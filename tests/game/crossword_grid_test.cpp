@@ -1,7 +1,6 @@
 #include "engine/base/utf8.h"
 #include "game/grid/crossword_grid_layout.h"
-#include "support/engine_test.h"
-#include "ui/buttons/ui_listener.h"
+#include "support/ui_test.h"
 
 namespace qv::game {
 namespace {
@@ -20,11 +19,11 @@ Word MakeWord(const std::string& text, Point start, Point step) {
 //     с л о в о
 //     . . к . .
 //     . . о . .
-class CrosswordGridTest : public test::EngineTest {
+class CrosswordGridTest : public test::UiTest {
 protected:
-    CrosswordGridTest() {
-        SceneRoot().AddChild("Lock").Add<UiListenerComponent>();
-        grid = &SceneRoot().Instantiate("Grid", BuildCrosswordGrid);
+    void SetUp() override {
+        StartUp();
+        grid = &Make(BuildCrosswordGrid);
         grid->cellSizeRange = {40, 120};
         Resize({600, 400});
     }

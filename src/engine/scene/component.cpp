@@ -30,7 +30,8 @@ void Component::Refresh() {
         _isCreated = true;
         // An enable asked for from inside the creation hook has to wait for the hook's end.
         _isCreating = true;
-        log::Catching(_node->Name(), [this] { OnCreate(); });
+        // The name is copied because the hook may rename its node.
+        log::Catching(std::string(_node->Name()), [this] { OnCreate(); });
         _isCreating = false;
     }
     const bool shouldRun = _isEnabled && _node->IsActiveInHierarchy();

@@ -8,7 +8,8 @@
 namespace qv::game {
 
 void TutorialLevel01::AddListeners() {
-    _eventDispatcher->AddListener(events::kGameShowLevelRequest, this, &TutorialLevel01::OnShowLevelRequest);
+    // A tester's jump takes the saved progress away from under the lesson.
+    _playerDataController->CheatSkinChanged.Add(this, &TutorialLevel01::Disable);
     wheelComponent->OnPathDropped.Add(this, &TutorialLevel01::TraceWord);
     wheelComponent->OnShuffle.Add(this, [this](bool isRunning) {
         if (!isRunning && IsInputEnable()) TraceWord();
@@ -19,17 +20,10 @@ void TutorialLevel01::AddListeners() {
 }
 
 void TutorialLevel01::RemoveListeners() {
-    if (_eventDispatcher)
-        _eventDispatcher->RemoveListener(events::kGameShowLevelRequest, this,
-                                         &TutorialLevel01::OnShowLevelRequest);
+    if (_playerDataController) _playerDataController->CheatSkinChanged.RemoveAll(this);
     wheelComponent->OnPathDropped.RemoveAll(this);
     wheelComponent->OnShuffle.RemoveAll(this);
     gridComponent->OnRefitted.RemoveAll(this);
-}
-
-// A tester has jumped away in mid-lesson, and the saved progress is another level's now.
-void TutorialLevel01::OnShowLevelRequest() {
-    if (_isTeaching) Disable();
 }
 
 void TutorialLevel01::Show(ConcreteCrossword task) {

@@ -54,7 +54,6 @@ public:
 private:
     void AddListeners() override;
     void RemoveListeners() override;
-    void OnShowLevelRequest();
 
     Routine Open();
     Routine Step();
