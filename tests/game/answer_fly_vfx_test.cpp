@@ -16,7 +16,8 @@ protected:
     std::vector<AnswerVfxHelper> Letters(int count) {
         std::vector<AnswerVfxHelper> letters;
         for (int i = 0; i < count; ++i)
-            letters.push_back({"ж", {0, 500}, [this, start = Time::Now()] { landings.push_back(Time::Now() - start); }});
+            letters.push_back(
+                {"ж", {0, 500}, [this, start = Time::Now()] { landings.push_back(Time::Now() - start); }});
         return letters;
     }
     long TilesInTheAir() {
@@ -33,7 +34,8 @@ TEST_F(AnswerFlyVfxTest, LettersLandOneAfterAnotherAndThenTheFlightEnds) {
     for (const int count : {0, 1, 4, 20}) {
         landings.clear();
         std::vector<int> landedAtEnd;
-        effect->FlyToGrid({}, {100, 100}, Letters(count), [&] { landedAtEnd.push_back(static_cast<int>(landings.size())); });
+        effect->FlyToGrid({}, {100, 100}, Letters(count),
+                          [&] { landedAtEnd.push_back(static_cast<int>(landings.size())); });
         if (count > 0) RunSeconds(1.1);
 
         EXPECT_THAT(landedAtEnd, testing::ElementsAre(count));
@@ -45,7 +47,8 @@ TEST_F(AnswerFlyVfxTest, LettersLandOneAfterAnotherAndThenTheFlightEnds) {
 TEST_F(AnswerFlyVfxTest, OverlappingFlightsEachLandAllTheirLetters) {
     effect->FlyToGrid({}, {100, 100}, Letters(5));
     RunSeconds(0.1);
-    const RoutineHandle bonus = StartRoutineOn(*this, effect->WaitFlyToVocabulary({}, {100, 100}, Letters(3)));
+    const RoutineHandle bonus =
+        StartRoutineOn(*this, effect->WaitFlyToVocabulary({}, {100, 100}, Letters(3)));
     RunSeconds(0.3);
     EXPECT_EQ(TilesInTheAir(), 8);
     EXPECT_TRUE(bonus.IsRunning());

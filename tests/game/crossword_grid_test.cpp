@@ -51,7 +51,8 @@ TEST_F(CrosswordGridTest, CellsFitTheAreaWithinTheirRangeAndFollowAResize) {
     EXPECT_EQ(grid->GetCellPosition({2, 2}), (Vec2{0, -120}));
     EXPECT_EQ(grid->CellAt({1, 1}), nullptr);
 
-    for (const auto& [area, side] : {std::pair{Vec2{150, 100}, 40.f}, {{2000, 2000}, 120.f}, {{900, 300}, 95.f}}) {
+    for (const auto& [area, side] :
+         {std::pair{Vec2{150, 100}, 40.f}, {{2000, 2000}, 120.f}, {{900, 300}, 95.f}}) {
         Resize(area);
         RunFrames();
         EXPECT_EQ(grid->CellSize(), Vec2::All(side));

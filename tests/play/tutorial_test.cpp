@@ -36,9 +36,10 @@ TEST_P(TutorialInLanguageTest, LeadsWordByWordToTheSecondLevel) {
     }
     EXPECT_EQ(Do("state")["screen"], "level_complete");
     EXPECT_EQ(Do("state")["happiness"], letters);
-    EXPECT_THAT(LogNames("events"),
-                testing::IsSupersetOf({"GAME_LEVEL_INITIALIZED", "GAME_LEVEL_START_COMPLETE", "GAME_WORD_COMPLETE",
-                                       "GAME_LEVEL_FINISH_BEGIN", "GAME_LEVEL_FINISH_COMPLETE"}));
+    EXPECT_THAT(
+        LogNames("events"),
+        testing::IsSupersetOf({"GAME_LEVEL_INITIALIZED", "GAME_LEVEL_START_COMPLETE", "GAME_WORD_COMPLETE",
+                               "GAME_LEVEL_FINISH_BEGIN", "GAME_LEVEL_FINISH_COMPLETE"}));
 
     DoAll({"tap Next", "wait 3", "settle"});
     EXPECT_EQ(Do("state")["screen"], "level");
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialInLanguageTest, testing::Values("en"
 
 TEST_F(TutorialTest, TakesOnlyTheWordThatItAsksFor) {
     Do("settle");
-    const auto expectRefusal = [this](const std::string& word, const char* sound, const char* haptic, int askedFor) {
+    const auto expectRefusal = [this](const std::string& word, const char* sound, const char* haptic,
+                                      int askedFor) {
         Log("sounds");
         Log("haptics");
         DoAll({"draw " + word, "wait 0.8"});

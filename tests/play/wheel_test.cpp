@@ -30,7 +30,8 @@ protected:
             wheel = &view.Instantiate("Wheel", BuildWheel);
         }
         bool isReady = false;
-        wheel->Init(this, unicode::Letters(letters), [&isReady] { isReady = true; }, inputLength);
+        wheel->Init(
+            this, unicode::Letters(letters), [&isReady] { isReady = true; }, inputLength);
         RunUntil([&isReady] { return isReady; });
     }
 
@@ -41,9 +42,12 @@ protected:
     // Leaves the pointer held on the last letter.
     void Slide(std::string_view letters) {
         GetDriver().Press(PixelOf(unicode::Substring(letters, 0, 1)));
-        for (const std::string& letter : unicode::Letters(unicode::Substring(letters, 1))) GetDriver().Move(PixelOf(letter));
+        for (const std::string& letter : unicode::Letters(unicode::Substring(letters, 1)))
+            GetDriver().Move(PixelOf(letter));
     }
-    const std::string& Preview() { return static_cast<WordPreviewComponent*>(wheel->wordPreviewComponent)->Word(); }
+    const std::string& Preview() {
+        return static_cast<WordPreviewComponent*>(wheel->wordPreviewComponent)->Word();
+    }
 
     WheelComponent* wheel = nullptr;
     bool isInputOn = true;
@@ -94,7 +98,8 @@ TEST_F(WheelTest, TheNotesRiseAndFallAndTheLineIsAtThePointerInTheSameFrame) {
     Show("stare");
     Log("sounds");
     Slide("stat");
-    EXPECT_THAT(LogNames("sounds"), ElementsAre("letter_up_1", "letter_up_2", "letter_up_3", "letter_down_2"));
+    EXPECT_THAT(LogNames("sounds"),
+                ElementsAre("letter_up_1", "letter_up_2", "letter_up_3", "letter_down_2"));
 
     const Vec2 pointer = wheel->GetNode().Position() + Vec2{30, -20};
     GetDriver().Move(ToPixel(pointer));
@@ -134,12 +139,14 @@ TEST_F(WheelTest, AShuffleChangesThePlacesAndIgnoresAnotherMeanwhile) {
         Show(letters);
         const auto places = [this] {
             std::vector<Vec2> all;
-            for (const SelectLetterComponent* letter : wheel->Letters()) all.push_back(letter->GetNode().LocalPosition());
+            for (const SelectLetterComponent* letter : wheel->Letters())
+                all.push_back(letter->GetNode().LocalPosition());
             return all;
         };
         const std::vector<Vec2> before = places();
         std::vector<bool> reports;
-        const Subscription listener = wheel->OnShuffle.Add([&reports](bool isRunning) { reports.push_back(isRunning); });
+        const Subscription listener =
+            wheel->OnShuffle.Add([&reports](bool isRunning) { reports.push_back(isRunning); });
         for (int press = 0; press < 3; ++press) {
             wheel->shuffleBtn->ClickAction.Invoke();
             Do("wait 0.15");

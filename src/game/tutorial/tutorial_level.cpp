@@ -9,7 +9,9 @@ namespace qv::game {
 
 void TutorialLevel01::AddListeners() {
     // A tester's jump takes the saved progress away from under the lesson.
-    _playerDataController->CheatSkinChanged.Add(this, &TutorialLevel01::Disable);
+    _playerDataController->CheatSkinChanged.Add(this, [this] {
+        if (_isTeaching) Disable();
+    });
     wheelComponent->OnPathDropped.Add(this, &TutorialLevel01::TraceWord);
     wheelComponent->OnShuffle.Add(this, [this](bool isRunning) {
         if (!isRunning && IsInputEnable()) TraceWord();

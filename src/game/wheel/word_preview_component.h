@@ -22,7 +22,7 @@ public:
     const std::string& Word() const { return _word; }
 
     Image* failImg = nullptr;  // dulls the pill while it shakes
-    Node* pivotTr = nullptr;  // the pill, which is off while the word is empty
+    Node* pivotTr = nullptr;   // the pill, which is off while the word is empty
     TextFieldBehaviour* wordTf = nullptr;
 
     // A note for each length of the word.
