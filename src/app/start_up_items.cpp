@@ -14,6 +14,8 @@
 #include "core/tools/tools_manager.h"
 #include "core/tools/vibration_manager.h"
 #include "core/update/update_controller.h"
+#include "online/api/api_service_component.h"
+#include "online/net/net_manager.h"
 #include "ui/localization/localization_controller.h"
 #include "ui/resources/resource_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -41,6 +43,7 @@ std::vector<BootstrapModel> InitItems() {
         StartUpItem<ToolsManager>(),
 
         // The network and the cloud, whose remote values the game data reads
+        StartUpItem<online::NetManager>(),
 
         // Resources, texts, sound and dialogs
         StartUpItem<ResourceManager>(),
@@ -53,6 +56,7 @@ std::vector<BootstrapModel> InitItems() {
         StartUpItem<PlayerDataController>(),
 
         // The game server, analytics and notifications
+        StartUpItem<online::ApiServiceComponent>(),
 
         // The store and advertising
 

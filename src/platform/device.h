@@ -23,6 +23,9 @@ public:
     // 32 hexadecimal digits that stay the same for as long as the data folder does.
     const std::string& Id() const { return _id; }
 
+    // The name by which the stores know the game.
+    static std::string AppIdentifier() { return "example.quillvane.game"; }
+
     const std::string& AppVersion() const { return _appVersion; }
 
     // Before start-up, this stands for an installed update.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ enum class HttpError {
 
 std::string_view NameOf(HttpError error);
 
+// "NotFound" for 404. An uncommon status goes by its number.
+std::string NameOfStatus(int status);
+
 struct HttpResponse {
     static HttpResponse Failure(HttpError error, std::string message);
 
@@ -39,6 +43,9 @@ struct HttpResponse {
 
     // The name may be in any case.
     std::optional<std::string> Header(std::string_view name) const;
+
+    // The Date header in Unix seconds; nothing when it is missing or is not a date.
+    std::optional<std::int64_t> Date() const;
 
     int status = 0;  // 0 exactly when there is an error
     HttpHeaders headers;
