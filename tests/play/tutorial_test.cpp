@@ -44,6 +44,11 @@ TEST_P(TutorialInLanguageTest, LeadsWordByWordToTheSecondLevel) {
     DoAll({"tap Next", "wait 3", "settle"});
     EXPECT_EQ(Do("state")["screen"], "level");
     EXPECT_EQ(Do("state")["level"], 2);
+
+    // The second level explains the shuffle, and the wheel then shows one.
+    const Json before = Do("state")["wheel"];
+    DoAll({"tap Actions/Ok", "wait 1.5", "settle"});
+    EXPECT_NE(Do("state")["wheel"], before);
     Draw(WordAt(0));
     EXPECT_EQ(Do("state")["words"][0]["found"], true);
 }

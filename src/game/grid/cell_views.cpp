@@ -14,7 +14,7 @@ void Pulse(CellViewComponent& view, Image& image, float peak, float secondsEachW
     image.SetAlpha(0);
     Sequence(view)
         .Append(tween::Fade(image, peak, secondsEachWay))
-        .Append(tween::Fade(image, 0, secondsEachWay))
+        .Append(tween::Fade(image, 0, secondsEachWay).SetEase(Ease::InQuad))
         .OnComplete([&view, callback = std::move(callback)] {
             view.HideImmediately();
             Call(callback);
