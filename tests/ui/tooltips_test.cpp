@@ -1,3 +1,4 @@
+#include "core/features/leaderboard/i_leaderboard_controller.h"
 #include "core/features/quests/concrete_monthly_quest.h"
 #include "core/features/quests/i_quests_controller.h"
 #include "core/features/seasons/i_seasons_controller.h"
@@ -45,6 +46,24 @@ struct FakeQuests : IQuestsController {
     Action close;
 };
 
+struct FakeLeaderboard : ILeaderboardController {
+    const LeaderboardSettings& Settings() const override { return settings; }
+    const LeaderboardRewardsSettings& RewardsSettings() const override { return rewards; }
+    Task<std::optional<LeaderboardDTO>> FetchMonthlyLeaderboardAsync() override { co_return std::nullopt; }
+    Task<std::optional<LeaderboardDTO>> FetchAllTimeLeaderboardAsync() override { co_return std::nullopt; }
+    bool IsEnableNow() const override { return isOnline; }
+    bool IsButtonEnable() const override { return true; }
+    void ShowLeaderboardDialog() override {}
+    void ShowLeaderboardDialogAfterTooltip(Action onHideComplete) override { Call(onHideComplete); }
+    void ShowLeaderboardUnavailableDialog() override {}
+    void ShowLevelRequiredDialog() override {}
+    void ShowServerUnavailableDialog(Action) override {}
+
+    LeaderboardSettings settings{.isTooltipEnable = true};
+    LeaderboardRewardsSettings rewards;
+    bool isOnline = false;
+};
+
 class TooltipTest : public PlayerUiTest {
 protected:
     void SetUp() override {
@@ -56,6 +75,7 @@ protected:
             DialogTemplate::Of<ISeasonButtonTooltipDialog>(BuildSeasonButtonTooltip),
             DialogTemplate::Of<ISeasonInfoTooltipDialog>(BuildSeasonsInfoTooltip),
             DialogTemplate::Of<IQuestsIntroTooltipDialog>(BuildQuestsIntroTooltip),
+            DialogTemplate::Of<ILeaderboardButtonTooltipDialog>(BuildLeaderboardButtonTooltip),
         };
         Start();
     }
@@ -92,6 +112,7 @@ protected:
 
     FakeSeasons seasons;
     FakeQuests quests;
+    FakeLeaderboard leaderboard;
     TooltipController* controller = nullptr;
     int callbacks = 0;
 };
@@ -145,6 +166,20 @@ TEST_F(TooltipTest, OverlappingChecksShareOneQueueAndAllCallBack) {
     controller->CheckHomeTooltips(Count());
     controller->CheckVocabularyTooltip(Count());
     EXPECT_EQ(callbacks, 5) << "none comes again after a restart";
+}
+
+TEST_F(TooltipTest, TheLeaderboardsWaitsForTheServerAndCountsOnceItIsUp) {
+    features->leaderboardComponent.controller = &leaderboard;
+    controller->CheckHomeTooltips(nullptr);
+    EXPECT_EQ(Showing(), "");
+
+    leaderboard.isOnline = true;
+    controller->CheckHomeTooltips(Count());
+    EXPECT_EQ(Showing(), "LeaderboardButtonTooltipDialog");
+    EXPECT_TRUE(controller->IsTooltipShown(TooltipType::LeaderboardIntro));
+    EXPECT_EQ(callbacks, 0);
+    Choose("Ok");
+    EXPECT_EQ(callbacks, 1);
 }
 
 TEST_F(TooltipTest, AHintsTooltipFinishesLateAndIsDestroyed) {

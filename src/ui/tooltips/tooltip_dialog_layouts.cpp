@@ -206,8 +206,9 @@ SeasonsInfoTooltipDialog& BuildSeasonsInfoTooltip(Node& root) {
     Node& window = dialog.window->GetNode();
     Node& bubble =
         *AddPage(dialog, window, {TooltipTarget::SeasonPoints, "season_points", "tooltips/next"}).bubble;
-    Node& points = kit::Child(bubble, "Points", {340, 72});
-    points.SetSiblingIndex(1);
+    Node& line = kit::Line(bubble, "Sample", 96);
+    line.SetSiblingIndex(1);
+    Node& points = kit::Child(line, "Points", {340, 72});
     kit::Plate(points, 1);
     kit::Picture(kit::Child(points, "Heart", {92, 92}, {24, 0}, anchor::kLeft), "icons/heart");
     dialog.pointsTf = &kit::ValueLabel(points.AddChild("Value").Fill({76, 0, 24, 0}), kit::kTag.Sized(42));
