@@ -4,6 +4,7 @@
 #include "core/features/quests/i_quests_button_component.h"
 #include "core/features/seasons/i_seasons_icon_component.h"
 #include "core/features/wonder_wheel/i_wonder_wheel_button_component.h"
+#include "core/view/tooltip_anchor.h"
 
 namespace qv::game {
 namespace {
@@ -12,11 +13,13 @@ constexpr float kInset = 115;
 constexpr float kRowStep = 225;
 
 template <class T>
-T* BuildButton(Node& parent, std::string name, const Template<T>& build, Vec2 side, Vec2 offset) {
+T* BuildButton(Node& parent, std::string name, TooltipTarget target, const Template<T>& build, Vec2 side,
+               Vec2 offset) {
     if (!build) return nullptr;
     // A side button slides in to its parent's pivot, so each needs a parent of its own.
     Node& slot = parent.AddChild(name + "Slot").Place(side, offset, kFeatureButtonSize);
     return &slot.Instantiate(std::move(name), [&](Node& node) -> T& {
+        node.Add<TooltipAnchor>(target);
         return build(node.Place(anchor::kCenter, {}, kFeatureButtonSize));
     });
 }
@@ -40,10 +43,14 @@ void FeatureButtons::Hide() const {
 FeatureButtons BuildFeatureButtons(Node& parent, const FeatureButtonTemplates& templates, float top) {
     const float below = top - kRowStep;
     return {
-        BuildButton(parent, "WonderWheel", templates.wonderWheel, anchor::kLeft, {kInset, top}),
-        BuildButton(parent, "Quests", templates.quests, anchor::kRight, {-kInset, top}),
-        BuildButton(parent, "Seasons", templates.seasons, anchor::kRight, {-kInset, below}),
-        BuildButton(parent, "Leaderboard", templates.leaderboard, anchor::kLeft, {kInset, below}),
+        BuildButton(parent, "WonderWheel", TooltipTarget::WonderWheel, templates.wonderWheel, anchor::kLeft,
+                    {kInset, top}),
+        BuildButton(parent, "Quests", TooltipTarget::Quests, templates.quests, anchor::kRight,
+                    {-kInset, top}),
+        BuildButton(parent, "Seasons", TooltipTarget::Seasons, templates.seasons, anchor::kRight,
+                    {-kInset, below}),
+        BuildButton(parent, "Leaderboard", TooltipTarget::Leaderboard, templates.leaderboard, anchor::kLeft,
+                    {kInset, below}),
     };
 }
 
