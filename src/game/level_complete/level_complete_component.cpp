@@ -38,7 +38,7 @@ void LevelCompleteComponent::AddListeners() {
     topBarComponent->OnFeedbackButtonClick.Add(this, &Self::OnFeedbackButton);
     scoreComponent->OnClick.Add(this, &Self::OnScoreButton);
     _eventDispatcher->AddListener(events::kUiDialogShow, this, &Self::OnDialogShow);
-    if (_sceneContext) _sceneContext->Register<ILevelCompleteComponent>(this);
+    _playerData->CheatSkinChanged.Add(this, &Self::Dismiss);
 }
 
 void LevelCompleteComponent::RemoveListeners() {
@@ -49,15 +49,19 @@ void LevelCompleteComponent::RemoveListeners() {
     topBarComponent->OnDictionaryButtonClick.RemoveAll(this);
     topBarComponent->OnFeedbackButtonClick.RemoveAll(this);
     scoreComponent->OnClick.RemoveAll(this);
-    if (_sceneContext) _sceneContext->Unregister<ILevelCompleteComponent>(this);
+    if (_playerData) _playerData->CheatSkinChanged.RemoveAll(this);
     if (_eventDispatcher) {
         _eventDispatcher->RemoveListener(events::kUiDialogShow, this, &LevelCompleteComponent::OnDialogShow);
     }
 }
 
-// Switched off while it is up, as by a tester's jump to another level, it lets go of everything.
 void LevelCompleteComponent::OnDisable() {
     ContainerComponent::OnDisable();
+    Dismiss();
+}
+
+// Off the screen at once and with no request for a level, as after a tester's jump.
+void LevelCompleteComponent::Dismiss() {
     if (!container->IsActive()) return;
     StopAllRoutines();
     _isShowHideRunning = false;

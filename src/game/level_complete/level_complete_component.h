@@ -103,6 +103,7 @@ private:
     void TakeCoinsUi();
     void UpdateCoinsUiIfMaster();
     void StopListeningToQuests();
+    void Dismiss();
     void Close();
     void OnSettingsButton();
     void OnDictionaryButton();
@@ -117,7 +118,6 @@ private:
     Service<IFeatureProvider> _features;
     Service<IAdsManager> _adsManager;
     Service<IAnalyticsManager> _analytics;
-    Service<IMainSceneContext> _sceneContext;
     ScenePart<ICoinsUiComponent> _coinsUi;
 
     GameResult _gameResult;

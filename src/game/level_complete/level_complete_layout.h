@@ -5,8 +5,7 @@
 
 namespace qv::game {
 
-// The node covers the window. The screen has its own canvas, is hidden until it is shown, and is listed in
-// the main scene's context as ILevelCompleteComponent.
+// The node covers the window. The screen has its own canvas and is hidden until it is shown.
 ILevelCompleteComponent& BuildLevelComplete(Node& root, const FeatureButtonTemplates& featureButtons = {});
 
 }  // namespace qv::game
