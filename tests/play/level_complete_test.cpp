@@ -120,12 +120,7 @@ protected:
     // Ends in the frame in which the screen comes up; `before` is the state then. Level 0 is the last.
     void Win(int chapter, int level = 0) {
         if (level == 0) level = static_cast<int>(Do("levels")["chapters"][chapter - 1]["tasks"].size());
-        DoAll({fmt::format("goto {} {}", chapter, level), "settle"});
-        for (const Json words = Do("state")["words"]; const Json& word : words) {
-            if (word != words.front()) Do("settle");
-            Do("draw " + word["word"].get<std::string>());
-        }
-        RunUntil([this] { return Screen() == "level_complete"; });
+        DoAll({fmt::format("goto {} {}", chapter, level), "wait 2", "solve"});
         before = Do("state");
     }
     void TapWhenReady(const std::string& button) {

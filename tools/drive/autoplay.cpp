@@ -17,6 +17,8 @@ namespace qv::drive {
 namespace {
 
 constexpr double kGlance = 0.1;
+constexpr double kLongestWord = 3;
+constexpr double kLongestFinish = 30;
 constexpr int kMostStepsALevel = 200;
 
 // The best first. A name stands for all that begin with it.
@@ -74,6 +76,16 @@ public:
                                              CurrentScreen(), fmt::join(OpenDialogs(), ", ")));
     }
 
+    void Solve() {
+        Settle(_driver, kGlance);
+        for (int steps = 0; !IsLevelFinished() && steps < kMostStepsALevel; ++steps) {
+            CanDraw() ? DrawNextWord() : Dismiss();
+            _driver.RunUntil([this] { return IsLevelFinished() || CanDraw(); }, kLongestWord);
+        }
+        if (!_driver.RunUntil([] { return CurrentScreen() == "level_complete"; }, kLongestFinish))
+            throw std::runtime_error(fmt::format("stuck on the screen '{}'", CurrentScreen()));
+    }
+
 private:
     bool IsLevelFinished() const {
         return _player->ChapterProgress() && _player->ChapterProgress()->taskProgress.isComplete;
@@ -127,6 +139,10 @@ private:
 
 void PlayLevels(Driver& driver, int count) {
     AutoPlayer(driver).Play(count);
+}
+
+void SolveLevel(Driver& driver) {
+    AutoPlayer(driver).Solve();
 }
 
 }  // namespace qv::drive

@@ -12,4 +12,8 @@ namespace qv::drive {
 // autoplay.cpp, or with one of the usual labels ("OK", "Collect", "No, thanks").
 void PlayLevels(Driver& driver, int count);
 
+// Finishes the current level in the same way, but ends in the frame in which the level-complete screen
+// comes up.
+void SolveLevel(Driver& driver);
+
 }  // namespace qv::drive

@@ -63,6 +63,12 @@ Answer RunPlay(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+Answer RunSolve(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    SolveLevel(driver);
+    return {};
+}
+
 }  // namespace
 
 Commands LevelCommands() {
@@ -72,6 +78,7 @@ Commands LevelCommands() {
         {"levels", "", "the loaded level set and its bonus words", Inspect, RunLevels},
         {"goto", "CHAPTER LEVEL", "jumps there as the cheats dialog does", Act, RunGoto},
         {"play", "N", "finishes that many levels, dismissing what is in the way", Act, RunPlay},
+        {"solve", "", "finishes this level and stops as the level-complete screen comes up", Act, RunSolve},
     };
 }
 
