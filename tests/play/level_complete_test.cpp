@@ -131,7 +131,7 @@ protected:
         RunUntil([this] { return Screen() == "level"; }, 10);
         Do("settle");
         EXPECT_EQ(Gain("level"), 1);
-        EXPECT_FALSE(IsShown("Title/Text"));
+        EXPECT_FALSE(IsShown("Medal/Number"));
     }
     std::string Screen() { return Do("state")["screen"]; }
     int Gain(const char* field) { return Do("state")[field].get<int>() - before[field].get<int>(); }

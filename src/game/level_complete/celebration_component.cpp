@@ -10,7 +10,7 @@ namespace qv::game {
 
 namespace {
 
-constexpr float kShadeAlpha = 0.42f;
+constexpr float kShadeAlpha = 0.3f;
 
 }  // namespace
 
