@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include "core/events/i_event_dispatcher.h"
 #include "core/game_data/i_game_data.h"
 #include "core/player/i_player_data_controller.h"
 #include "core/records/json_wrapper.h"
 #include "core/registry/services.h"
 #include "drive/autoplay.h"
 #include "drive/command.h"
+#include "drive/game_view.h"
 #include "drive/wheel.h"
 
 namespace qv::drive {
@@ -44,6 +46,10 @@ Answer RunGoto(Driver& driver, Arguments& arguments) {
         throw std::runtime_error("the chapter's picture did not load");
     }
     if (!**isSet) throw std::runtime_error(fmt::format("there is no level {} in chapter {}", level, chapter));
+
+    // The cheats dialog opens only from home. A level that is being played must give way to the new one.
+    if (const std::string_view screen = CurrentScreen(); screen == "level" || screen == "tutorial")
+        Services::Get<IEventDispatcher>()->TriggerEvent(events::kGameShowLevelRequest, {});
     driver.RunFrames();
     return {};
 }
