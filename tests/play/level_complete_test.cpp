@@ -9,12 +9,14 @@
 #include "core/events/app_events.h"
 #include "core/events/event_names.h"
 #include "core/events/i_event_dispatcher.h"
+#include "core/features/feature_provider.h"
 #include "core/features/minigames/i_minigames_controller.h"
 #include "core/features/minigames/i_minigames_launcher_dialog.h"
 #include "core/features/minigames/minigames_settings_config.h"
-#include "core/features/feature_provider.h"
 #include "core/features/notices/notice_dialogs.h"
 #include "core/features/wonder_wheel/wonder_wheel_dialogs.h"
+#include "core/game_data/i_game_data.h"
+#include "core/player/players_stats.h"
 #include "core/registry/main_scene_context.h"
 #include "core/screens/i_level_complete_component.h"
 #include "core/view/i_coins_ui.h"
@@ -63,7 +65,9 @@ struct MinigameOffer final : QuietDialog<IMinigamesLauncherDialog>, IMinigamesCo
         accept = std::move(callback);
         return *this;
     }
-    const MinigamesSettings& Settings() const override { return Config<MinigamesSettingsConfig>().Settings(); }
+    const MinigamesSettings& Settings() const override {
+        return Config<MinigamesSettingsConfig>().Settings();
+    }
     const Minigame* ActiveMinigame() const override { return nullptr; }
     const Minigame* GetNextMinigameData() const override { return nullptr; }
     bool IsEnableNow() const override { return true; }
@@ -261,6 +265,15 @@ TEST_F(LevelCompleteTest, AfterTheLastLevelOfAllEveryWayOnSaysThatThereAreNoMore
     TapWhenReady("Next");
     EXPECT_EQ(noLevels.shows, 2);
     EXPECT_EQ(Screen(), "level_complete");
+}
+
+TEST_F(LevelCompleteTest, TheNextLevelShowsItsOwnShareOfPlayers) {
+    Win(1, 2);
+    TapWhenReady("Next");
+    ExpectNextLevel();
+    const LevelStat* row = Services::Get<IGameData>()->GetPlayersStats().Find(1, 3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextOf("Stats/Container/Text"), "An estimated " + row->percent + " of players solve it");
 }
 
 }  // namespace

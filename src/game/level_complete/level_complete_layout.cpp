@@ -58,13 +58,13 @@ ParticleSystem& ConfettiShower(Node& node) {
     return confetti;
 }
 
-void BuildConfetti(CelebrationComponent& celebration, Node& safe, Node& container) {
+void BuildConfetti(CelebrationComponent& celebration, Node& safe) {
     celebration.levelVfx = {
         &ConfettiCannon(kit::Child(safe, "LeftConfetti", {}, {-30, 0}, anchor::kLeft), 62),
         &ConfettiCannon(kit::Child(safe, "RightConfetti", {}, {30, 0}, anchor::kRight), 118),
         &kit::Sparkles(kit::Child(safe, "Sparkles", {}, kEmblemOffset, kHeadAnchor), 440),
     };
-    celebration.chapterVfx = {&ConfettiShower(container.AddChild("Shower").DockTop(-80, 40))};
+    celebration.chapterVfx = {&ConfettiShower(safe.AddChild("Shower").DockTop(-120, 40))};
 }
 
 void BuildButtons(LevelCompleteComponent& screen, Node& safe) {
@@ -115,11 +115,11 @@ ILevelCompleteComponent& BuildLevelComplete(Node& root, const FeatureButtonTempl
 
     Node& safe = kit::SafeArea(container);
     BuildEmblem(celebration, kit::Child(safe, "Emblem", {}, kEmblemOffset, kHeadAnchor));
+    BuildConfetti(celebration, safe);
     BuildResults(screen, safe);
     BuildButtons(screen, safe);
     screen.featureButtons = BuildFeatureButtons(safe, featureButtons, 90);
     screen.topBarComponent = &safe.Instantiate("TopBar", BuildTopBarOnLevelComplete);
-    BuildConfetti(celebration, safe, container);
     return screen;
 }
 
