@@ -25,7 +25,7 @@ Node& SideSlot(Node& parent, std::string name, Vec2 center) {
 }
 
 void AddTitle(LevelComponent& level, Node& safe) {
-    Node& title = kit::Child(safe, "Title", {400, 80}, {0, -96}, anchor::kTop);
+    Node& title = kit::Child(safe, "Title", {370, 80}, {0, -96}, anchor::kTop);
     auto& label = title.Add<LabelComponent>();
     Node& text = title.AddChild("Text");
     label.textField = &kit::Label(text, "misc/level", kit::kLight.Sized(54));

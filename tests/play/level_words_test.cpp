@@ -1,0 +1,207 @@
+#include "core/happiness/i_happiness_points_controller.h"
+#include "play/level_fixture.h"
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class LevelWordsTest : public test::LevelFixture {
+protected:
+    int Points() { return Features().HappinessPointsController()->Happiness().points; }
+
+    // Draws what is left of the crossword and gives the result.
+    LevelCompleteEvent Finish() {
+        std::optional<LevelCompleteEvent> finish;
+        const Object listener;
+        Service<IEventDispatcher>()->AddListener(events::kGameLevelFinishComplete, &listener,
+                                                 [&](const LevelCompleteEvent& event) { finish = event; });
+        for (const Json& word : Json(Do("state")["words"])) {
+            if (!word["found"]) Draw({word["word"].get<std::string>()});
+        }
+        RunUntil([&] { return finish.has_value(); });
+        return *finish;
+    }
+
+    // The first bonus word ever brings a tooltip.
+    void DrawFirstBonusWord() { DoAll({"draw note", "wait 1", "play 0"}); }
+};
+
+TEST_F(LevelWordsTest, EachKindOfEntryHasItsOwnOutcome) {
+    Enter();
+    DrawFirstBonusWord();
+    const struct {
+        std::string entry, sound, event;
+        int points;
+    } kCases[] = {
+        {"tone", "word_right", "GAME_WORD_COMPLETE", 40},
+        {"s", "", "", 0},
+        {"ten", "word_bonus", "GAME_ADDITIONAL_WORD_COMPLETED", 0},
+        {"ten", "word_repeated", "", 0},
+        {"stone", "word_right", "GAME_WORD_COMPLETE", 55},  // none of those three broke the streak
+        {"tone", "word_repeated", "GAME_WORD_FAILED", 0},
+        {"son", "word_right", "GAME_WORD_COMPLETE", 30},
+        {"tsn", "word_wrong", "GAME_WORD_FAILED", 0},
+        {"nest", "word_right", "GAME_WORD_COMPLETE", 40},
+    };
+    const auto logged = [this](std::string_view channel, std::string_view prefix) {
+        std::string names;
+        for (const std::string& name : LogNames(channel)) names += name.starts_with(prefix) ? name : "";
+        return names;
+    };
+    for (const auto& [entry, sound, event, points] : kCases) {
+        SCOPED_TRACE(entry);
+        Log("sounds");
+        Log("events");
+        const int before = Points();
+        Draw({entry});
+        EXPECT_EQ(logged("sounds", "word_"), sound);
+        EXPECT_EQ(logged("events", "GAME_"), event);
+        EXPECT_EQ(Points() - before, points);
+        EXPECT_TRUE(Level().IsInputEnable());
+    }
+    EXPECT_EQ(TextOf("BonusWords/View/Open"), "2");
+}
+
+TEST_F(LevelWordsTest, AWordHandedInTwiceScoresOnce) {
+    Enter();
+    Level().InspectString("tone");
+    EXPECT_FALSE(Level().IsInputEnable());
+    Level().InspectString("tone");
+    Do("wait 2");
+    EXPECT_EQ(Points(), 40);
+    EXPECT_THAT(LogNames("events"), Contains("GAME_WORD_COMPLETE").Times(1));
+    Draw({"son"});
+    EXPECT_THAT(Found(), ElementsAre("tone", "son"));
+}
+
+TEST_F(LevelWordsTest, OnlyAWrongWordOrAResumedLevelSpoilsACleanWin) {
+    Enter();
+    Draw({"tone", "tone"});
+    LevelCompleteEvent finish = Finish();
+    EXPECT_TRUE(finish.result.isCleanWin);
+    EXPECT_FALSE(finish.shuffleUsed);
+    EXPECT_FALSE(finish.result.isChapterComplete);
+    EXPECT_EQ(Player().PlayerData().happiness, finish.result.happiness.Total());
+
+    Do("play 0");
+    DoAll({"tap Shuffle", "wait 1"});
+    Draw({"tdr"});
+    finish = Finish();
+    EXPECT_FALSE(finish.result.isCleanWin);
+    EXPECT_TRUE(finish.shuffleUsed);
+
+    Do("play 0");
+    Draw({"bar"});
+    Reenter();
+    finish = Finish();
+    EXPECT_FALSE(finish.result.isCleanWin);
+    EXPECT_TRUE(finish.shuffleUsed);
+}
+
+TEST_F(LevelWordsTest, BonusWordsAreListedAndThenPaidBeforeTheLevelClears) {
+    Enter();
+    EXPECT_FALSE(IsShown("BonusWords/View/Open"));
+    DrawFirstBonusWord();
+    Draw({"ten", "one"});
+    DoAll({"tap BonusWords/View/Open", "settle"});
+    EXPECT_EQ(TextOf("Word[1]"), "TEN");
+    EXPECT_EQ(TextOf("Reward/Amount"), "6");
+    EXPECT_FALSE(Level().IsInputEnable());
+    Do("play 0");
+
+    Draw({"stone", "tone", "sent", "nest", "son"});
+    const int before = Coins();
+    Finish();
+    EXPECT_EQ(Coins() - before, 6);
+
+    DoAll({"play 0", "tap BonusWords/View/Open", "settle"});
+    EXPECT_TRUE(IsShown("Words/Empty"));
+    EXPECT_FALSE(IsShown("Word"));
+}
+
+TEST_F(LevelWordsTest, FoundWordsOpenedCellsAndBonusWordsSurviveAKill) {
+    Enter();
+    DrawFirstBonusWord();
+    Draw({"tone"});
+    DoAll({"tap RandomLetter/View/Use", "settle"});
+    const std::set<Point> opened = OpenedCells();
+    ASSERT_EQ(opened.size(), 1u);
+
+    DoAll({"kill", "play 0"});
+    EXPECT_THAT(Found(), ElementsAre("tone"));
+    EXPECT_EQ(OpenedCells(), opened);
+    EXPECT_EQ(TextOf("BonusWords/View/Open"), "1");
+    Log("sounds");
+    Draw({"note"});
+    EXPECT_THAT(LogNames("sounds"), Contains("word_repeated"));
+}
+
+TEST_F(LevelWordsTest, LeavingKeepsTheLevelsPointsAndCountsThemOnce) {
+    Enter();
+    Draw({"tone"});
+    DoAll({"tap Back", "settle"});
+    EXPECT_EQ(Do("state")["screen"], "home");
+    EXPECT_EQ(Do("state")["happiness"], 40);
+    Do("play 0");
+    Draw({"son"});
+    Reenter();
+    EXPECT_EQ(Do("state")["happiness"], 70);
+}
+
+TEST_F(LevelWordsTest, TheLastWordIsHighlightedOnce) {
+    Enter();
+    Draw({"stone", "tone", "sent", "nest"});
+    Do("wait 3");
+    Draw({"son"});
+    EXPECT_THAT(LogNames("sounds"), Not(Contains("word_highlight")));
+    Do("wait 2");
+    Draw({"tsn"});
+    Do("wait 3");
+    EXPECT_THAT(LogNames("sounds"), Contains("word_highlight").Times(1));
+}
+
+TEST_F(LevelWordsTest, PlayWaitsForTheQueuedPopUpsInTheirOrder) {
+    Enter();
+    DoAll({"tap Back", "settle"});
+    std::vector<std::string_view> ran;
+    Action release;
+    Service<IEventDispatcher>()->AddListener(events::kGameLevelStartBegin, this, [&] {
+        for (const QueueName queue :
+             {events::kGameLevelReadyToStart, events::kServicesMarketOffers, events::kUiScreenDialogsQueue}) {
+            Service<IEventDispatcher>()->ScheduleEventCommand(queue, Command::Make(this, [&, queue](Action done) {
+                ran.push_back(queue.text);
+                release = done;
+            }));
+        }
+    });
+    Service<IEventDispatcher>()->TriggerEvent(events::kGameShowLevelRequest, {});
+    for (int i = 0; i < 3; ++i) {
+        Do("wait 2");
+        EXPECT_FALSE(Level().IsInputEnable());
+        Call(std::exchange(release, nullptr));
+    }
+    Do("wait 0.3");
+    EXPECT_THAT(ran, ElementsAre("UI_SCREEN_DIALOGS_QUEUE", "SERVICES_MARKET_OFFERS", "GAME_LEVEL_READY_TO_START"));
+    EXPECT_TRUE(Level().IsInputEnable());
+    EXPECT_THAT(LogNames("events"), Contains("GAME_LEVEL_START_COMPLETE"));
+}
+
+TEST_F(LevelWordsTest, ScriptedPlayGoesFromAFreshInstallIntoTheSecondChapterSpendingNothing) {
+    options.language = "ru";
+    Do("settle");
+    const int coins = Coins();
+    Do("play 6");
+    const Json state = Do("state");
+    EXPECT_EQ(state["screen"], "level");
+    EXPECT_EQ(state["level"], 7);
+    EXPECT_EQ(state["chapter"], 2);
+    EXPECT_THAT(state["dialogs"], IsEmpty());
+    EXPECT_GT(Coins(), coins);
+}
+
+}  // namespace
+}  // namespace qv
