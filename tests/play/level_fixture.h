@@ -6,6 +6,7 @@
 
 #include "core/events/level_events.h"
 #include "core/features/feature_provider.h"
+#include "core/hints/hint_config.h"
 #include "engine/canvas/stage.h"
 #include "engine/scene/scene_tree.h"
 #include "game/level/level_component.h"
@@ -23,12 +24,13 @@ namespace qv::test {
 //     . n o s e
 class LevelFixture : public GameTest {
 protected:
-    // `remote` is any further members of the remote settings' object.
-    void Enter(std::string_view remote = "") {
-        SetRemoteConfig(fmt::format(
-            R"({{"word_with_coins_setup": {{"isEnable": false}}, "butterfly_setup": {{"isEnable": false}}{}{}}})",
-            remote.empty() ? "" : ",", remote));
-        DoAll({"settle", "goto 9 1", "wait 3", "play 0"});
+    // `hintSettings` is JSON that replaces the shipped settings.
+    void Enter(std::string hintSettings = "") {
+        SetRemoteConfig(
+            R"({"word_with_coins_setup": {"isEnable": false}, "butterfly_setup": {"isEnable": false}})");
+        Do("settle");
+        StartRoutineOn(*this, Config<HintConfig>().SetRemoteConfig(std::move(hintSettings)));
+        DoAll({"goto 9 1", "play 0"});
         Log("events");
         Log("sounds");
     }
@@ -64,7 +66,8 @@ protected:
 
     // Taps where the cell is, whatever lies over it.
     void TapCell(Point cell) {
-        const Vec2 pixel = GetDriver().GetEngine().GetStage().ToWindow(Level().gridComponent->GetCellPosition(cell));
+        const Vec2 pixel =
+            GetDriver().GetEngine().GetStage().ToWindow(Level().gridComponent->GetCellPosition(cell));
         Do(fmt::format("tap {} {}", pixel.x, pixel.y));
     }
 

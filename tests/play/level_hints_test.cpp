@@ -21,7 +21,9 @@ struct FakeStore final : BaseBehaviour, IMagicStoreDialog {
 };
 
 struct StoreOnlyFactory final : Object, IDialogFactory {
-    Object* FindDialog(TypeId type) override { return type == TypeId::Of<IMagicStoreDialog>() ? &store : nullptr; }
+    Object* FindDialog(TypeId type) override {
+        return type == TypeId::Of<IMagicStoreDialog>() ? &store : nullptr;
+    }
     Object* MakeNativeDialog(TypeId) override { return nullptr; }
 
     FakeStore store;
@@ -134,7 +136,7 @@ TEST_F(LevelHintsTest, EveryWayOutOfThePickerGivesTheButtonBackAndCostsNothing) 
 }
 
 TEST_F(LevelHintsTest, SettingsMakeAHintFreeLockedOrAbsent) {
-    Enter(R"("hints_setup": {"hints": [{"type": 3, "isFree": true}, {"type": 2, "levelRequired": 500}]})");
+    Enter(R"({"hints": [{"type": 3, "isFree": true}, {"type": 2, "levelRequired": 500}]})");
     EXPECT_FALSE(IsShown("RandomLetter/View"));
     EXPECT_FALSE(IsShown("Flower/View"));
     EXPECT_FALSE(IsShown("Magnifier/View/Use/Count"));
@@ -146,7 +148,7 @@ TEST_F(LevelHintsTest, SettingsMakeAHintFreeLockedOrAbsent) {
 }
 
 TEST_F(LevelHintsTest, TheTooltipThatTeachesAHintEndsByApplyingIt) {
-    DoAll({"settle", "goto 1 3", "wait 3", "play 0"});
+    DoAll({"settle", "goto 1 3", "play 0"});
     EXPECT_THAT(LogNames("events"), Contains("GAME_LETTER_OPENED").Times(1));
 }
 
@@ -180,7 +182,8 @@ TEST_F(LevelHintsTest, TheOverlayReusesItsTargetsAndDescribesItselfOnlyOnce) {
     const auto cells = [&picks](int count, int firstId) {
         std::vector<game::CellHintHelper> list;
         for (int i = 0; i < count; ++i)
-            list.push_back({{100, 100}, {120.0f * i, 300}, [&picks, id = firstId + i] { picks.push_back(id); }});
+            list.push_back(
+                {{100, 100}, {120.0f * i, 300}, [&picks, id = firstId + i] { picks.push_back(id); }});
         return list;
     };
     const auto makeOverlay = [this]() -> auto& {
@@ -212,7 +215,7 @@ TEST_F(LevelHintsTest, TheOverlayReusesItsTargetsAndDescribesItselfOnlyOnce) {
 }
 
 TEST_F(LevelHintsTest, AHintViewShowsWhatHoldsAsItIsSwitchedOnAndTheBottomBarRelaysClicks) {
-    Enter(R"("hints_setup": {"hints": [{"type": 2, "cost": 70}]})");
+    Enter(R"({"hints": [{"type": 2, "cost": 70}]})");
     Node& layer = SceneRoot().AddChild("Layer");
     kit::Layer(layer, SortingLayer::Alerts);
     const auto makeView = [&layer](HintType type) -> auto& {

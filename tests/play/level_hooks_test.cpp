@@ -53,7 +53,9 @@ struct FakeDictionary final : IDictionaryController {
     void ShowDictionaryDialog() override {}
     void ShowWordDefinitionOnVocabularyDialog(std::string word) override { shown.push_back("bonus " + word); }
     void ShowWordDefinitionOnLevelDialog(std::string word) override { shown.push_back(word); }
-    void ShowWordDefinitionOnLevelDialog(std::string a, std::string b) override { shown.push_back(a + " " + b); }
+    void ShowWordDefinitionOnLevelDialog(std::string a, std::string b) override {
+        shown.push_back(a + " " + b);
+    }
 
     std::vector<std::string> shown;
 };

@@ -142,14 +142,15 @@ TEST_F(LevelWordsTest, FoundWordsOpenedCellsAndBonusWordsSurviveAKill) {
 
 TEST_F(LevelWordsTest, LeavingKeepsTheLevelsPointsAndCountsThemOnce) {
     Enter();
+    const int before = Features().HappinessPointsController()->Happiness().startPoints;
     Draw({"tone"});
     DoAll({"tap Back", "settle"});
     EXPECT_EQ(Do("state")["screen"], "home");
-    EXPECT_EQ(Do("state")["happiness"], 40);
+    EXPECT_EQ(Do("state")["happiness"], before + 40);
     Do("play 0");
     Draw({"son"});
     Reenter();
-    EXPECT_EQ(Do("state")["happiness"], 70);
+    EXPECT_EQ(Do("state")["happiness"], before + 70);
 }
 
 TEST_F(LevelWordsTest, TheLastWordIsHighlightedOnce) {
@@ -172,10 +173,11 @@ TEST_F(LevelWordsTest, PlayWaitsForTheQueuedPopUpsInTheirOrder) {
     Service<IEventDispatcher>()->AddListener(events::kGameLevelStartBegin, this, [&] {
         for (const QueueName queue :
              {events::kGameLevelReadyToStart, events::kServicesMarketOffers, events::kUiScreenDialogsQueue}) {
-            Service<IEventDispatcher>()->ScheduleEventCommand(queue, Command::Make(this, [&, queue](Action done) {
-                ran.push_back(queue.text);
-                release = done;
-            }));
+            Service<IEventDispatcher>()->ScheduleEventCommand(queue,
+                                                              Command::Make(this, [&, queue](Action done) {
+                                                                  ran.push_back(queue.text);
+                                                                  release = done;
+                                                              }));
         }
     });
     Service<IEventDispatcher>()->TriggerEvent(events::kGameShowLevelRequest, {});
@@ -185,7 +187,8 @@ TEST_F(LevelWordsTest, PlayWaitsForTheQueuedPopUpsInTheirOrder) {
         Call(std::exchange(release, nullptr));
     }
     Do("wait 0.3");
-    EXPECT_THAT(ran, ElementsAre("UI_SCREEN_DIALOGS_QUEUE", "SERVICES_MARKET_OFFERS", "GAME_LEVEL_READY_TO_START"));
+    EXPECT_THAT(
+        ran, ElementsAre("UI_SCREEN_DIALOGS_QUEUE", "SERVICES_MARKET_OFFERS", "GAME_LEVEL_READY_TO_START"));
     EXPECT_TRUE(Level().IsInputEnable());
     EXPECT_THAT(LogNames("events"), Contains("GAME_LEVEL_START_COMPLETE"));
 }

@@ -25,7 +25,7 @@ Node& SideSlot(Node& parent, std::string name, Vec2 center) {
 }
 
 void AddTitle(LevelComponent& level, Node& safe) {
-    Node& title = kit::Child(safe, "Title", {370, 80}, {0, -96}, anchor::kTop);
+    Node& title = kit::Child(safe, "Title", {344, 80}, {0, -96}, anchor::kTop);
     auto& label = title.Add<LabelComponent>();
     Node& text = title.AddChild("Text");
     label.textField = &kit::Label(text, "misc/level", kit::kLight.Sized(54));
@@ -65,8 +65,11 @@ void AddPlayArea(LevelComponent& level, Node& play) {
     level.gridComponent = &BuildCrosswordGrid(play.AddChild("Grid"));
     AddSideButtons(level, play);
     level.wheelComponent = &BuildWheel(play.AddChild("Wheel"));
-    level.comboViewComponent =
-        &BuildComboView(kit::Child(play, "Combo", kComboViewSize, geometry::kPreviewCenter, anchor::kBottom));
+
+    // On the wheel's lower rim: the preview's place is taken by the word that earned it.
+    Node& combo = kit::Child(play, "Combo", kComboViewSize, {0, 84}, anchor::kBottom);
+    level.comboViewComponent = &BuildComboView(combo.SetScale(0.9f));
+
     level.answerFlyVfx = &BuildAnswerFlyVfx(play.AddChild("FlyingLetters"));
     level.greetingComponent = &BuildGreeting(
         kit::Child(play, "Greeting", kGreetingSize, geometry::kPreviewCenter, anchor::kBottom));
