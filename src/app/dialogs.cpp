@@ -3,6 +3,9 @@
 #include "features/small_dialogs/notices.h"
 #include "game/hints/hint_layouts.h"
 #include "game/vocabulary/vocabulary_layouts.h"
+#include "market/offers/offer_dialogs.h"
+#include "market/purchases/purchasing_dialog.h"
+#include "market/store/magic_store_dialog.h"
 #include "ui/native/ios_dialogs.h"
 #include "ui/tooltips/tooltip_dialog_layouts.h"
 
@@ -33,6 +36,16 @@ std::vector<DialogTemplate> Dialogs() {
         DialogTemplate::Of<game::IVocabularyDialog>(game::BuildVocabularyDialog),
 
         // Store, offers and advertising
+        DialogTemplate::Of<IMagicStoreDialog>(market::BuildMagicStoreDialog),
+        DialogTemplate::Of<IPurchasingDialog>(market::BuildPurchasingDialog),
+        DialogTemplate::Of<IPurchaseDeferredDialog>(market::BuildPurchaseDeferredDialog),
+        DialogTemplate::Of<IStarterPackOfferDialog>(market::BuildStarterPackOfferDialog),
+        DialogTemplate::Of<ILightPackOfferDialog>(market::BuildLightPackOfferDialog),
+        DialogTemplate::Of<ILargePackOfferDialog>(market::BuildLargePackOfferDialog),
+        DialogTemplate::Of<IHugePackOfferDialog>(market::BuildHugePackOfferDialog),
+        DialogTemplate::Of<IMegaPackOfferDialog>(market::BuildMegaPackOfferDialog),
+        DialogTemplate::Of<IUltimatePackOfferDialog>(market::BuildUltimatePackOfferDialog),
+        DialogTemplate::Of<IWelcomePackOfferDialog>(market::BuildWelcomePackOfferDialog),
 
         // Quests and minigames
 

@@ -7,6 +7,7 @@
 #include "game/level/level_layout.h"
 #include "game/level_complete/level_complete_layout.h"
 #include "game/tutorial/tutorial_layout.h"
+#include "market/offers/sale_badge_component.h"
 #include "ui/coins/coins_ui_component.h"
 
 namespace qv {
@@ -30,6 +31,7 @@ game::LevelScreenWidgets LevelWidgets() {
 CoinsUiParts CoinsCounterParts() {
     CoinsUiParts parts;
     parts.coinsFly = game::BuildCoinsFlyVfx;
+    parts.saleBadge = market::BuildSaleBadge;
     return parts;
 }
 

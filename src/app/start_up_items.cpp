@@ -14,6 +14,7 @@
 #include "core/tools/tools_manager.h"
 #include "core/tools/vibration_manager.h"
 #include "core/update/update_controller.h"
+#include "market/purchases/market_manager.h"
 #include "online/api/api_service_component.h"
 #include "online/net/net_manager.h"
 #include "ui/localization/localization_controller.h"
@@ -59,6 +60,7 @@ std::vector<BootstrapModel> InitItems() {
         StartUpItem<online::ApiServiceComponent>(),
 
         // The store and advertising
+        StartUpItem(market::BuildMarketManager),
 
         // Last, so that a feature finds every service when it is enabled
         StartUpItem(BuildFeatures),

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "app/command_line.h"
 #include "backend/server.h"
 #include "drive/command.h"
@@ -9,6 +11,7 @@
 #include "platform/http/http_client.h"
 #include "platform/native_alert.h"
 #include "platform/platform.h"
+#include "platform/purchases/purchase_service.h"
 #include "platform/reachability.h"
 
 namespace qv::drive {
@@ -36,6 +39,18 @@ Answer SetServer(Driver& driver, Arguments& arguments) {
             return server->FaultFor(request.url).kind == backend::Fault::Kind::Stall;
         });
     });
+    return {};
+}
+
+Answer SetStore(Driver& driver, Arguments& arguments) {
+    using enum PaymentAnswer;
+    const std::map<std::string, std::optional<PaymentAnswer>> answers{
+        {"ok", Pay},      {"cancel", Cancel}, {"fail", Decline},
+        {"defer", Defer}, {"stall", Silence}, {"ask", std::nullopt}};
+    const auto answer = answers.at(arguments.OneOf({"ok", "cancel", "fail", "defer", "stall", "ask"}));
+    arguments.End();
+    driver.SetCondition("store",
+                        [answer](App& app) { app.GetPlatform().Get<PurchaseService>().SetAnswer(answer); });
     return {};
 }
 
@@ -78,6 +93,8 @@ Commands WorldCommands() {
     return {
         {"set network", "on|off", "reachability", Arrange, SetNetwork},
         {"set server", "ok|down|stall|STATUS [PATH]", "how the embedded server answers", Arrange, SetServer},
+        {"set store", "ok|cancel|fail|defer|stall|ask",
+         "answers later payment sheets; ask leaves them to taps", Arrange, SetStore},
         {"set disk", "ok|full", "whether writes to the data folder work", Arrange, SetDisk},
         {"resize", "W H", "changes the window's size", Act, Resize},
         {"alert", "ok|cancel", "answers the system's alert", Act, AnswerAlert},
