@@ -1,13 +1,9 @@
-#include "core/ads/ads_dialogs.h"
 #include "core/features/explore/i_explore_dialog.h"
-#include "core/features/leaderboard/i_leaderboard_controller.h"
 #include "core/features/notices/notice_dialogs.h"
 #include "core/features/settings/settings_dialogs.h"
-#include "core/features/wonder_wheel/wonder_wheel_dialogs.h"
 #include "core/online/i_analytics_manager.h"
 #include "game/home/home_screen_component.h"
-#include "platform/device.h"
-#include "platform/platform.h"
+#include "game/widgets/lobby_actions.h"
 
 namespace qv::game {
 
@@ -52,25 +48,11 @@ void HomeScreenComponent::OnExploreButton() {
 }
 
 void HomeScreenComponent::OnScoreButton() {
-    ILeaderboardController* leaderboard = _featureProvider->LeaderboardController();
-    if (leaderboard && leaderboard->IsEnableNow()) return leaderboard->ShowLeaderboardDialog();
-    if (leaderboard && leaderboard->Settings().isEnable && !leaderboard->Settings().isHidden) {
-        if (_playerDataController->LocalizedLevel() < leaderboard->Settings().levelRequired)
-            return leaderboard->ShowLevelRequiredDialog();
-        if (Platform::Current().GetDevice().Kind() == PlatformKind::Ios)
-            return leaderboard->ShowLeaderboardUnavailableDialog();
-    }
-    NextLevel();
+    if (!TryShowLeaderboard(_featureProvider->LeaderboardController(), _playerDataController->LocalizedLevel())) NextLevel();
 }
 
 void HomeScreenComponent::OnDialogShow(const DialogEvent& event) {
-    if (!container->IsActive()) return;
-    auto* wheelStatus = event.SenderAs<IWonderWheelStatusDialog>();
-    if (!wheelStatus && !event.SenderAs<IRewardedVideoDialog>()) return;
-
-    startLevelBtn->Set(UiSetupFlag::Not | UiSetupFlag::VfxEnable);
-    event.callbacks->OnHideComplete.Add(this, [this] { startLevelBtn->Set(UiSetupFlag::VfxEnable); });
-    if (wheelStatus) wheelStatus->Set(Guard([this] { OnStartLevelIntent(); }));
+    if (container->IsActive()) YieldToDialog(event, *startLevelBtn, Guard([this] { OnStartLevelIntent(); }));
 }
 
 void HomeScreenComponent::OnStartLevelIntent() {

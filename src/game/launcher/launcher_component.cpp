@@ -87,6 +87,8 @@ void LauncherComponent::CheatSkinChanged(const Skin& skin) {
         layer->SetLiveWallpaper(nullptr);
     }
     _canSwitchBg = false;
+    // Its level is no longer the player's.
+    if (_tutorialObj) _tutorialObj->Get<ILevelComponent>()->Disable();
 }
 
 // The player data has heard the request first, and has moved on from a finished level.

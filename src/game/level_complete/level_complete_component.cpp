@@ -1,6 +1,5 @@
 #include "game/level_complete/level_complete_component.h"
 
-#include "core/ads/ads_dialogs.h"
 #include "core/dialogs/i_dialog_factory.h"
 #include "core/events/app_events.h"
 #include "core/events/event_names.h"
@@ -8,11 +7,8 @@
 #include "core/features/dictionary/i_dictionary_controller.h"
 #include "core/features/feedback/feedback_dialogs.h"
 #include "core/features/i_feature_provider.h"
-#include "core/features/leaderboard/i_leaderboard_controller.h"
-#include "core/features/leaderboard/leaderboards_config.h"
 #include "core/features/quests/i_quests_controller.h"
 #include "core/features/settings/settings_dialogs.h"
-#include "core/features/wonder_wheel/wonder_wheel_dialogs.h"
 #include "core/online/i_analytics_manager.h"
 #include "core/player/i_player_data_controller.h"
 #include "core/sound/sound_behaviour.h"
@@ -22,8 +18,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "game/widgets/progress_component.h"
 #include "game/widgets/score_component.h"
-#include "platform/device.h"
-#include "platform/platform.h"
+#include "game/widgets/lobby_actions.h"
 
 namespace qv::game {
 
@@ -134,31 +129,11 @@ void LevelCompleteComponent::OnDictionaryButton() {
 
 // With no leaderboard to show or to explain, the heart is one more way to the next level.
 void LevelCompleteComponent::OnScoreButton() {
-    ILeaderboardController* leaderboard = _features->LeaderboardController();
-    if (!leaderboard) return OnNextLevelIntent();
-
-    const LeaderboardSettings& settings = leaderboard->Settings();
-    const bool isOffered = settings.isEnable && !settings.isHidden;
-    if (leaderboard->IsEnableNow()) {
-        leaderboard->ShowLeaderboardDialog();
-    } else if (isOffered && _playerData->LocalizedLevel() < settings.levelRequired) {
-        leaderboard->ShowLevelRequiredDialog();
-    } else if (isOffered && Platform::Current().GetDevice().Kind() == PlatformKind::Ios) {
-        leaderboard->ShowLeaderboardUnavailableDialog();
-    } else {
-        OnNextLevelIntent();
-    }
+    if (!TryShowLeaderboard(_features->LeaderboardController(), _playerData->LocalizedLevel())) OnNextLevelIntent();
 }
 
 void LevelCompleteComponent::OnDialogShow(const DialogEvent& event) {
-    if (!container->IsActive()) return;
-    auto* wheelStatus = event.SenderAs<IWonderWheelStatusDialog>();
-    if (!wheelStatus && !event.SenderAs<IRewardedVideoDialog>()) return;
-
-    // Such a dialog has a gleaming button of its own.
-    nextBtn->Set(UiSetupFlag::Not | UiSetupFlag::VfxEnable);
-    event.SenderAs<IDialog>()->OnHideComplete.Add(this, [this] { nextBtn->Set(UiSetupFlag::VfxEnable); });
-    if (wheelStatus) wheelStatus->Set(Guard([this] { OnStartLevelIntent(); }));
+    if (container->IsActive()) YieldToDialog(event, *nextBtn, Guard([this] { OnStartLevelIntent(); }));
 }
 
 }  // namespace qv::game
