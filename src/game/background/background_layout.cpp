@@ -1,13 +1,25 @@
 #include "game/background/background_layout.h"
 
-#include "engine/canvas/clip_rect.h"
-
 namespace qv::game {
 
 namespace {
+
 constexpr float kSmallScale = 0.5f;
 constexpr float kScaleTime = 1;
 constexpr float kMoveTime = 0.5f;
+
+// It lies just outside the window, and makes a postcard of the layer while that is small.
+void AddFrame(Node& frame) {
+    constexpr float kWidth = BackgroundLayout::kFrameWidth;
+    const auto addSide = [&frame](Vec2 from, Vec2 to, Vec2 pivot, Vec2 size) {
+        frame.AddChild("Side").SetAnchors(from, to).SetPivot(pivot).SetSizeDelta(size).Add<Image>();
+    };
+    addSide(anchor::kTopLeft, anchor::kTopRight, anchor::kBottom, {2 * kWidth, kWidth});
+    addSide(anchor::kBottomLeft, anchor::kBottomRight, anchor::kTop, {2 * kWidth, kWidth});
+    addSide(anchor::kBottomLeft, anchor::kTopLeft, anchor::kRight, {kWidth, 0});
+    addSide(anchor::kBottomRight, anchor::kTopRight, anchor::kLeft, {kWidth, 0});
+}
+
 }  // namespace
 
 void BackgroundLayout::SetBackground(Sprite sprite) {
@@ -49,8 +61,7 @@ BackgroundLayout& BuildBackgroundLayout(Node& root) {
     auto& layer = root.Add<BackgroundLayout>();
     layer.canvasGroup = &root.Add<CanvasGroup>();
     layer.bgImg = &root.AddChild("Picture").Add<Image>().SetFit(ImageFit::Cover);
-    // The wallpaper reaches as far as the uncropped picture, which would show while the layer is small.
-    root.Add<ClipRect>();
+    AddFrame(root.AddChild("Frame"));
     return layer;
 }
 

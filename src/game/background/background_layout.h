@@ -25,6 +25,8 @@ public:
 // One of the two layers behind every screen: a chapter's picture and its live wallpaper.
 class BackgroundLayout final : public BaseBehaviour, public IBackgroundLayout {
 public:
+    static constexpr float kFrameWidth = 28;
+
     void SetBackground(Sprite sprite) override;
     void SetLiveWallpaper(const WallpaperTemplate& wallpaper) override;
     void SetPosition(Vec2 position) override { GetNode().SetLocalPosition(position); }

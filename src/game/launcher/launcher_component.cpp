@@ -132,7 +132,7 @@ const Template<LevelBehaviour>* LauncherComponent::FindTutorial(ConcreteCrosswor
 }
 
 Routine LauncherComponent::SwitchBackgrounds(Action onComplete) {
-    const float width = Engine::Current().GetStage().CanvasSize().x;
+    const float width = Engine::Current().GetStage().CanvasSize().x + BackgroundLayout::kFrameWidth;
     const Vec2 parked{std::ceil(std::clamp(width, kShortestSlide, kLongestSlide)), 0};
     IBackgroundLayout* visible = _switchToggle ? secondaryBgLayout : mainBgLayout;
     IBackgroundLayout* incoming = _switchToggle ? mainBgLayout : secondaryBgLayout;

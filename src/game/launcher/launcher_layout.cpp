@@ -14,7 +14,7 @@ void BuildBackdrop(Node& root) {
     root.AddChild("Shade").Add<Image>(kit::kNight.WithAlpha(0.86f));
 
     Node& glow = root.AddChild("Glow").SetScale(1.5f);
-    glow.Add<CanvasGroup>().SetAlpha(0.6f);
+    glow.Add<CanvasGroup>().SetAlpha(0.35f);
     glow.Add<SkinColorComponent>(glow.Add<Image>("kit/glow"));
 }
 

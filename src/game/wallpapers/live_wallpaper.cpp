@@ -1,6 +1,7 @@
 #include "game/wallpapers/live_wallpaper.h"
 
 #include "core/records/record_codec.h"
+#include "engine/canvas/clip_rect.h"
 #include "engine/canvas/stage.h"
 #include "engine/loop/engine.h"
 #include "game/effects/particle_vfx_component.h"
@@ -117,6 +118,8 @@ void AddShootingStars(Node& sky, const LiveWallpaper& wallpaper) {
 }  // namespace
 
 void BuildLiveWallpaper(Node& root, const LiveWallpaper& wallpaper) {
+    // Cropped like the picture, or its edges would show while the layer is small.
+    root.Add<ClipRect>();
     Node& picture = root.AddChild("Picture").Place(anchor::kCenter, {}, LiveWallpaper::kPictureSize);
     picture.Add<CoverFitter>();
     if (!wallpaper.shootingStars.empty()) AddShootingStars(picture.AddChild("ShootingStars"), wallpaper);
