@@ -30,7 +30,8 @@ protected:
     static std::string Background() {
         if (Layer(1).IsActive() == Layer(2).IsActive()) return "sliding";
         const Node& layer = Layer(Layer(1).IsActive() ? 1 : 2);
-        return std::filesystem::path(PictureOf(layer)).stem().string() + (layer.Find("LiveWallpaper") ? "+" : "");
+        return std::filesystem::path(PictureOf(layer)).stem().string() +
+               (layer.Find("LiveWallpaper") ? "+" : "");
     }
 
     Service<IEventDispatcher> events;

@@ -41,9 +41,8 @@ BaseBehaviour& BuildGlints(Node& root) {
 
 ButtonComponentUiVFX& BuildPlayButton(Node& root) {
     auto& button = kit::Button<ButtonComponentUiVFX>(root, {.term = "misc/level"});
-    Node& glints = root.AddChild("Glints");
-    glints.SetSiblingIndex(0);
-    button.vfxComponent = &BuildGlints(glints);
+    // Along the upper edge, clear of the label.
+    button.vfxComponent = &BuildGlints(root.AddChild("Glints").DockTop(0, 40, 40));
     return button;
 }
 

@@ -48,7 +48,9 @@ void HomeScreenComponent::OnExploreButton() {
 }
 
 void HomeScreenComponent::OnScoreButton() {
-    if (!TryShowLeaderboard(_featureProvider->LeaderboardController(), _playerDataController->LocalizedLevel())) NextLevel();
+    if (!TryShowLeaderboard(_featureProvider->LeaderboardController(),
+                            _playerDataController->LocalizedLevel()))
+        NextLevel();
 }
 
 void HomeScreenComponent::OnDialogShow(const DialogEvent& event) {

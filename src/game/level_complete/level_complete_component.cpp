@@ -16,9 +16,9 @@
 #include "core/view/i_top_bar_component.h"
 #include "core/view/sortable_ui_behaviour.h"
 #include "engine/canvas/canvas_group.h"
+#include "game/widgets/lobby_actions.h"
 #include "game/widgets/progress_component.h"
 #include "game/widgets/score_component.h"
-#include "game/widgets/lobby_actions.h"
 
 namespace qv::game {
 
@@ -129,7 +129,8 @@ void LevelCompleteComponent::OnDictionaryButton() {
 
 // With no leaderboard to show or to explain, the heart is one more way to the next level.
 void LevelCompleteComponent::OnScoreButton() {
-    if (!TryShowLeaderboard(_features->LeaderboardController(), _playerData->LocalizedLevel())) OnNextLevelIntent();
+    if (!TryShowLeaderboard(_features->LeaderboardController(), _playerData->LocalizedLevel()))
+        OnNextLevelIntent();
 }
 
 void LevelCompleteComponent::OnDialogShow(const DialogEvent& event) {

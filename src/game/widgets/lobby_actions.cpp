@@ -31,8 +31,8 @@ void YieldToDialog(const DialogEvent& event, IButtonComponent& levelButton, Acti
     if (!wheelStatus && !event.SenderAs<IRewardedVideoDialog>()) return;
 
     levelButton.Set(UiSetupFlag::Not | UiSetupFlag::VfxEnable);
-    event.SenderAs<IDialog>()->OnHideComplete.Add(&levelButton,
-                                                  [&levelButton] { levelButton.Set(UiSetupFlag::VfxEnable); });
+    event.SenderAs<IDialog>()->OnHideComplete.Add(
+        &levelButton, [&levelButton] { levelButton.Set(UiSetupFlag::VfxEnable); });
     if (wheelStatus) wheelStatus->Set(std::move(onLevelButton));
 }
 

@@ -11,8 +11,9 @@ constexpr float kBarY = -30;
 
 void BuildBar(ProgressComponent& progress, Node& group) {
     progress.canvasGroup = &group.Add<CanvasGroup>();
-    progress.chapterTf = &kit::Label(kit::Child(group, "Chapter", {400, 60}, {-30, 48}), "progress/chapter",
-                                     kit::kLight.Sized(46).With(&TextStyle::shadow, TextShadow{kit::kInk.WithAlpha(0.75f), {0, -4}}));
+    progress.chapterTf = &kit::Label(
+        kit::Child(group, "Chapter", {400, 60}, {-30, 48}), "progress/chapter",
+        kit::kLight.Sized(46).With(&TextStyle::shadow, TextShadow{kit::kInk.WithAlpha(0.75f), {0, -4}}));
     progress.chapterTf->HideImmediately();
 
     // The track runs on under the gift; the fill stops short of the count.
