@@ -276,5 +276,14 @@ TEST_F(LevelCompleteTest, TheNextLevelShowsItsOwnShareOfPlayers) {
     EXPECT_EQ(TextOf("Stats/Container/Text"), "An estimated " + row->percent + " of players solve it");
 }
 
+TEST_F(LevelCompleteTest, ATestersJumpTakesTheScreenAwayHalfShownAndItWorksAfterwards) {
+    Win(1, 2);
+    Do("wait 1");
+    Win(1, 4);
+    TapWhenReady("Next");
+    ExpectNextLevel();
+    EXPECT_EQ(Gain("coins"), 5);
+}
+
 }  // namespace
 }  // namespace qv

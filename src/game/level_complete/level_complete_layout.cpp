@@ -15,7 +15,7 @@ namespace {
 
 // The three groups hang from fractions of the height, so they move apart on a taller screen.
 constexpr Vec2 kHeadAnchor{0.5f, 0.66f};
-constexpr Vec2 kProgressAnchor{0.5f, 0.35f};
+constexpr Vec2 kProgressAnchor{0.5f, 0.335f};
 constexpr Vec2 kButtonsAnchor{0.5f, 0.18f};
 constexpr Vec2 kEmblemOffset{0, 275};
 constexpr Vec2 kMainButtonSize{620, 170};

@@ -48,7 +48,8 @@ Answer RunGoto(Driver& driver, Arguments& arguments) {
     if (!**isSet) throw std::runtime_error(fmt::format("there is no level {} in chapter {}", level, chapter));
 
     // The cheats dialog opens only from home. A level that is being played must give way to the new one.
-    if (const std::string_view screen = CurrentScreen(); screen == "level" || screen == "tutorial")
+    if (const std::string_view screen = CurrentScreen();
+        screen == "level" || screen == "tutorial" || screen == "level_complete")
         Services::Get<IEventDispatcher>()->TriggerEvent(events::kGameShowLevelRequest, {});
     driver.RunFrames();
     return {};
