@@ -15,7 +15,8 @@ class ApiAnswersTest : public ApiTest {
 protected:
     ApiAnswersTest() {
         otherServerUrl = peer.Url();
-        peer.Set("auth/login", {200, R"({"timestamp":1797501600000,"data":{"token":"t","expiredAt":1897501600000}})"});
+        peer.Set("auth/login",
+                 {200, R"({"timestamp":1797501600000,"data":{"token":"t","expiredAt":1897501600000}})"});
     }
 
     void ForgiveParseErrors() { EXPECT_THAT(errors.Take(), testing::Each("JsonWrapper | PARSE_ERROR")); }
@@ -39,19 +40,21 @@ TEST_F(ApiAnswersTest, EachRequestHasItsVerbPathTokenAndBody) {
     const char* json = "application/json; charset=utf-8";
     EXPECT_THAT(
         peer.Take(),
-        ElementsAre(FieldsAre("POST /auth/login", "", "", json,
-                              testing::MatchesRegex(R"(\{"username":"[-0-9a-f]{36}","password":".{8}"\})")),
-                    read("GET /player"),
-                    FieldsAre("PATCH /player/update", "Bearer t", "", json, R"({"nickname":"","coins":5,"score":7})"),
-                    FieldsAre("PATCH /profile/update-nickname", "Bearer t", "", json, R"({"nickname":"A\"n"})"),
-                    FieldsAre("PATCH /leaderboard/complete-result", "Bearer t", "", json, R"({"resultId":9})"),
-                    read("GET /leaderboard/global?count=50"), read("GET /leaderboard/monthly?count=50"),
-                    read("GET /leaderboard/results")));
+        ElementsAre(
+            FieldsAre("POST /auth/login", "", "", json,
+                      testing::MatchesRegex(R"(\{"username":"[-0-9a-f]{36}","password":".{8}"\})")),
+            read("GET /player"),
+            FieldsAre("PATCH /player/update", "Bearer t", "", json, R"({"nickname":"","coins":5,"score":7})"),
+            FieldsAre("PATCH /profile/update-nickname", "Bearer t", "", json, R"({"nickname":"A\"n"})"),
+            FieldsAre("PATCH /leaderboard/complete-result", "Bearer t", "", json, R"({"resultId":9})"),
+            read("GET /leaderboard/global?count=50"), read("GET /leaderboard/monthly?count=50"),
+            read("GET /leaderboard/results")));
     EXPECT_TRUE(api->IsAvailableNow()) << "a write needs no data in its answer";
 }
 
 TEST_F(ApiAnswersTest, ABadAnswerToAReadIsNoAnswerAndIsNotCached) {
-    const std::string good = R"({"timestamp":1797501600000,"data":{"nickname":"Ann","entries":[],"results":[]}})";
+    const std::string good =
+        R"({"timestamp":1797501600000,"data":{"nickname":"Ann","entries":[],"results":[]}})";
     const Answer answers[] = {
         {200, ""},
         {204, ""},
@@ -68,7 +71,8 @@ TEST_F(ApiAnswersTest, ABadAnswerToAReadIsNoAnswerAndIsNotCached) {
         {200, R"({"timestamp":1e99,"data":{}})"},
     };
     const auto answerReadsWith = [this](const Answer& answer) {
-        for (const char* path : {"player", "leaderboard/global", "leaderboard/results"}) peer.Set(path, answer);
+        for (const char* path : {"player", "leaderboard/global", "leaderboard/results"})
+            peer.Set(path, answer);
         SignIn();
     };
     for (const Answer& answer : answers) {

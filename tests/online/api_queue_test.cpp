@@ -14,9 +14,12 @@ constexpr double kThirtyDays = 30 * 24 * 3600;
 class ApiQueueTest : public ApiTest {
 protected:
     static CachedApiRequestArgs Rename(std::string_view name) {
-        return {.args = {Method::PATCH, "http://gone/profile/update-nickname", fmt::format(R"({{"nickname":"{}"}})", name)}};
+        return {.args = {Method::PATCH, "http://gone/profile/update-nickname",
+                         fmt::format(R"({{"nickname":"{}"}})", name)}};
     }
-    std::vector<LeaderboardResultsDTO> Results() { return Await(api->FetchLeaderboardResultsAsync()).value().results; }
+    std::vector<LeaderboardResultsDTO> Results() {
+        return Await(api->FetchLeaderboardResultsAsync()).value().results;
+    }
     std::vector<bool> Collected() {
         std::vector<bool> marks;
         for (const LeaderboardResultsDTO& result : Results()) marks.push_back(result.isCollected);
@@ -55,9 +58,10 @@ TEST_F(ApiQueueTest, ARefusedWriteHoldsUpTheRestUntilTheThirdPassDropsIt) {
     SignIn();
     WriteQueueFile({Rename("First"), Rename(""), Rename("Last")});
     Launch();
-    EXPECT_THAT(Timeline(200), ElementsAre("0 auth/login 200", "0 profile/update-nickname 200",
-                                           "0 profile/update-nickname 400", "60 profile/update-nickname 400",
-                                           "150 profile/update-nickname 400", "150 profile/update-nickname 200"));
+    EXPECT_THAT(Timeline(200),
+                ElementsAre("0 auth/login 200", "0 profile/update-nickname 200",
+                            "0 profile/update-nickname 400", "60 profile/update-nickname 400",
+                            "150 profile/update-nickname 400", "150 profile/update-nickname 200"));
     EXPECT_TRUE(api->IsAvailableNow());
     EXPECT_EQ(NameOnServer(), "Last");
 }
@@ -95,7 +99,8 @@ TEST_F(ApiQueueTest, TheFileChoosesNeitherTheAddressNorTheOperation) {
 
 TEST_F(ApiQueueTest, AnUnreadableFileOrAnotherEnvironmentEmptiesTheQueue) {
     SignIn();
-    platform->GetDataFiles().Write(FileStorage<UncompletedRequests>("uncompleted_requests").FilePath(), "junk");
+    platform->GetDataFiles().Write(FileStorage<UncompletedRequests>("uncompleted_requests").FilePath(),
+                                   "junk");
     SignIn();
     EXPECT_THAT(QueueFile(), IsEmpty());
 
@@ -112,7 +117,8 @@ TEST_F(ApiQueueTest, AnUnreadableFileOrAnotherEnvironmentEmptiesTheQueue) {
 TEST_F(ApiQueueTest, TheResultsAreFetchedOnceAMonth) {
     SignIn();
     EXPECT_THAT(Results(), IsEmpty());
-    SignIn((DateTime(2026, 12, 31, 23, 59, 50) - DateTime::FromUnixMilliseconds(clock.UnixMillis())).TotalSeconds());
+    SignIn((DateTime(2026, 12, 31, 23, 59, 50) - DateTime::FromUnixMilliseconds(clock.UnixMillis()))
+               .TotalSeconds());
     EXPECT_THAT(Results(), IsEmpty());
     EXPECT_THAT(Requests(), IsEmpty());
 
@@ -130,7 +136,8 @@ TEST_F(ApiQueueTest, ACollectedPrizeStaysCollectedThoughTheServerNeverHeard) {
     SignIn(kThirtyDays);
     SignIn(kThirtyDays);
     SetServer("400", "leaderboard/complete-result");
-    for (const LeaderboardResultsDTO& result : Results()) api->CompleteLeaderboardResultAsync(result.resultId);
+    for (const LeaderboardResultsDTO& result : Results())
+        api->CompleteLeaderboardResultAsync(result.resultId);
     EXPECT_THAT(Collected(), ElementsAre(true, true));
 
     Launch(kThirtyDays);

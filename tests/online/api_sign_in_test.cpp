@@ -3,7 +3,6 @@
 #include "core/online/i_net_manager.h"
 #include "core/time/time_util.h"
 #include "online/api_fixture.h"
-#include "platform/key_value_store.h"
 #include "platform/secure_storage.h"
 
 namespace qv::test {
@@ -18,7 +17,9 @@ constexpr const char* kAccountFile = "secure/ApiServiceComponent";
 
 class ApiSignInTest : public ApiTest {
 protected:
-    SecureStorage::Account Account() { return platform->Get<SecureStorage>().Load("ApiServiceComponent").value(); }
+    SecureStorage::Account Account() {
+        return platform->Get<SecureStorage>().Load("ApiServiceComponent").value();
+    }
     double SecondsBehindTheServer() { return (TimeUtil::UtcNow() - api->GetServerTimeUtc()).TotalSeconds(); }
 };
 
@@ -58,7 +59,9 @@ TEST_F(ApiSignInTest, ThreeAttemptsAreAllThatARunGets) {
         {"404", "auth/login", {"0 auth/login 404", "30 auth/login 404", "90 auth/login 404"}},
         {"200", "auth/login", {"0 auth/login 200", "30 auth/login 200", "90 auth/login 200"}},
         {"stall", "auth/login", {"15 auth/login 0", "60 auth/login 0", "135 auth/login 0"}},
-        {"down", "auth/register", {"0 auth/login 404", "0 auth/register 0", "30 auth/register 0", "90 auth/register 0"}},
+        {"down",
+         "auth/register",
+         {"0 auth/login 404", "0 auth/register 0", "30 auth/register 0", "90 auth/register 0"}},
     };
     for (const auto& [fault, path, timeline] : cases) {
         SCOPED_TRACE(fault);
@@ -138,7 +141,8 @@ TEST_F(ApiSignInTest, TheTokenIsRenewedWhenItRunsOutButNotWhenItIsRefused) {
 
 TEST_F(ApiSignInTest, WithoutAnEnabledConfigurationItStaysOff) {
     for (const std::vector<ApiConfig>& configs :
-         {std::vector<ApiConfig>{{EnvType::Prod, {.isEnable = false}}}, {{EnvType::Dev, {.isEnable = true}}}}) {
+         {std::vector<ApiConfig>{{EnvType::Prod, {.isEnable = false}}},
+          {{EnvType::Dev, {.isEnable = true}}}}) {
         configure = [&](ApiSetupModel& setup) { setup.configs = configs; };
         Launch();
         api->CompleteLeaderboardResultAsync(1);
@@ -150,7 +154,11 @@ TEST_F(ApiSignInTest, WithoutAnEnabledConfigurationItStaysOff) {
 TEST_F(ApiSignInTest, InAPlayersRunASilentServerHoldsUpNeitherFramesNorQuitting) {
     isRepeatable = false;
     const auto runUntil = [this](const std::function<bool()>& isDone) {
-        for (; !isDone(); std::this_thread::yield()) engine->RunFrame();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (; !isDone(); std::this_thread::yield()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            engine->RunFrame();
+        }
     };
     SetServer("stall", "profile");
     Launch();

@@ -15,13 +15,15 @@ protected:
 
     std::string RemoteTime() {
         std::string outcome;
-        net->GetRemoteTimeAsync([&](DateTime time) { outcome += time.ToString(); }, [&] { outcome += "fail"; });
+        net->GetRemoteTimeAsync([&](DateTime time) { outcome += time.ToString(); },
+                                [&] { outcome += "fail"; });
         RunFrames(2);
         return outcome;
     }
     std::string SendPurchase() {
         std::string outcome;
-        net->SendPurchase("paid", [&] { outcome += "success"; }, [&] { outcome += "fail"; });
+        net->SendPurchase(
+            "paid", [&] { outcome += "success"; }, [&] { outcome += "fail"; });
         RunFrames(2);
         return outcome;
     }
@@ -71,15 +73,17 @@ TEST_F(NetManagerTest, AReportGoesToItsEnvironmentsAddressWithItsKey) {
     for (const bool isTestMode : {true, false}) {
         options.isTestMode = isTestMode;
         Launch();
-        online::NetManager::Instance()->netConfig = {peer.Url() + "/dev", "d", peer.Url() + "/prod", "p", "", "", "purchase"};
+        online::NetManager::Instance()->netConfig = {
+            peer.Url() + "/dev", "d", peer.Url() + "/prod", "p", "", "", "purchase"};
         EXPECT_EQ(SendPurchase(), isTestMode ? "success" : "fail");
     }
     SetNetwork(false);
     EXPECT_EQ(SendPurchase(), "fail");
 
     const char* body = R"({"receipt":"paid","device_id":"NULL","attribution_id":"","idfa":"NULL"})";
-    EXPECT_THAT(peer.Take(), ElementsAre(FieldsAre("POST /dev/purchase", "", "d", "application/json", body),
-                                         FieldsAre("POST /prod/purchase", "", "p", "application/json", body)));
+    EXPECT_THAT(peer.Take(),
+                ElementsAre(FieldsAre("POST /dev/purchase", "", "d", "application/json", body),
+                            FieldsAre("POST /prod/purchase", "", "p", "application/json", body)));
 }
 
 }  // namespace
