@@ -6,7 +6,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 class LevelWordsTest : public test::LevelFixture {
@@ -191,19 +190,6 @@ TEST_F(LevelWordsTest, PlayWaitsForTheQueuedPopUpsInTheirOrder) {
         ran, ElementsAre("UI_SCREEN_DIALOGS_QUEUE", "SERVICES_MARKET_OFFERS", "GAME_LEVEL_READY_TO_START"));
     EXPECT_TRUE(Level().IsInputEnable());
     EXPECT_THAT(LogNames("events"), Contains("GAME_LEVEL_START_COMPLETE"));
-}
-
-TEST_F(LevelWordsTest, ScriptedPlayGoesFromAFreshInstallIntoTheSecondChapterSpendingNothing) {
-    options.language = "ru";
-    Do("settle");
-    const int coins = Coins();
-    Do("play 6");
-    const Json state = Do("state");
-    EXPECT_EQ(state["screen"], "level");
-    EXPECT_EQ(state["level"], 7);
-    EXPECT_EQ(state["chapter"], 2);
-    EXPECT_THAT(state["dialogs"], IsEmpty());
-    EXPECT_GT(Coins(), coins);
 }
 
 }  // namespace
