@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "core/market/i_market_manager.h"
 #include "core/online/i_api_service.h"
 #include "core/online/i_net_manager.h"
 #include "core/registry/services.h"
@@ -149,6 +150,28 @@ TEST_F(GameServerTest, FeedbackSaysWhereItWasWritten) {
     EXPECT_THAT(reports, ElementsAre(R"(["feedback","Lovely","settings","NULL"])",
                                      R"(["feedback/words","zyzzyva","2w","NULL"])",
                                      R"(["feedback","Too easy","2","NULL"])"));
+}
+
+TEST_F(GameServerTest, APurchaseIsReportedAndItsReceiptIsNotLogged) {
+    DoAll({"set store ok", "settle"});
+    const Service<IMarketManager> market;
+    market->Buy(market->GetCatalog(true).at(0).Id(), {});
+    Do("wait 5");
+    const std::vector<Json> reports = Exchanges({"purchase"});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["status"], 200);
+    EXPECT_EQ(BodyOf(reports[0])["receipt"], "***");
+}
+
+TEST_F(GameServerTest, TheCallerHearsWhenTheServerNoticeHasClosed) {
+    Do("settle");
+    int closings = 0;
+    api->ShowServerUnavailableDialog([&] { ++closings; });
+    Do("settle");
+    EXPECT_EQ(Do("state")["dialogs"].back(), "IServerUnavailableDialog");
+    EXPECT_EQ(closings, 0);
+    DoAll({"tap Ok", "settle"});
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(GameServerTest, TwoGamesOnOneServerSeeEachOtherAndEachGetsItsResult) {
