@@ -6,6 +6,10 @@
 #include "market/offers/offer_dialogs.h"
 #include "market/purchases/purchasing_dialog.h"
 #include "market/store/magic_store_dialog.h"
+#include "market/ads/ads_unavailable_dialog.h"
+#include "market/ads/claim_coins_dialog.h"
+#include "market/ads/rewarded_video_dialog.h"
+#include "market/ads/rewarded_video_viewer.h"
 #include "ui/native/ios_dialogs.h"
 #include "ui/tooltips/tooltip_dialog_layouts.h"
 
@@ -36,6 +40,10 @@ std::vector<DialogTemplate> Dialogs() {
         DialogTemplate::Of<game::IVocabularyDialog>(game::BuildVocabularyDialog),
 
         // Store, offers and advertising
+        DialogTemplate::Of<IRewardedVideoDialog>(market::BuildRewardedVideoDialog),
+        DialogTemplate::Of<IRewardedVideoView>(market::BuildRewardedVideoViewer),
+        DialogTemplate::Of<IClaimCoinsDialog>(market::BuildClaimCoinsDialog),
+        DialogTemplate::Of<market::IAdsUnavailableDialog>(market::BuildAdsUnavailableDialog),
         DialogTemplate::Of<IMagicStoreDialog>(market::BuildMagicStoreDialog),
         DialogTemplate::Of<IPurchasingDialog>(market::BuildPurchasingDialog),
         DialogTemplate::Of<IPurchaseDeferredDialog>(market::BuildPurchaseDeferredDialog),

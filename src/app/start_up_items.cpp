@@ -17,6 +17,7 @@
 #include "market/purchases/market_manager.h"
 #include "online/api/api_service_component.h"
 #include "online/net/net_manager.h"
+#include "market/ads/ads_manager.h"
 #include "ui/localization/localization_controller.h"
 #include "ui/resources/resource_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -60,6 +61,7 @@ std::vector<BootstrapModel> InitItems() {
         StartUpItem<online::ApiServiceComponent>(),
 
         // The store and advertising
+        StartUpItem<market::AdsManager>(),
         StartUpItem(market::BuildMarketManager),
 
         // Last, so that a feature finds every service when it is enabled

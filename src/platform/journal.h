@@ -27,6 +27,7 @@ struct JournalEntry {
 // ordinary run nothing is kept; ask IsKept before working out fields that are costly.
 class Journal {
 public:
+    static constexpr std::string_view kAds = "ads";
     static constexpr std::string_view kAlerts = "alerts";
     static constexpr std::string_view kAnalytics = "analytics";
     static constexpr std::string_view kEvents = "events";
@@ -35,7 +36,7 @@ public:
     static constexpr std::string_view kNotifications = "notifications";
     static constexpr std::string_view kSounds = "sounds";
     static constexpr std::string_view kUrls = "urls";
-    static constexpr std::string_view kChannels[] = {kAlerts, kAnalytics,     kEvents, kHaptics,
+    static constexpr std::string_view kChannels[] = {kAds, kAlerts, kAnalytics,     kEvents, kHaptics,
                                                      kHttp,   kNotifications, kSounds, kUrls};
 
     explicit Journal(bool isKept) : _isKept(isKept) {}

@@ -10,6 +10,8 @@
 #include "drive/wheel.h"
 #include "engine/scene/scene_tree.h"
 #include "game/tutorial/tutorial_level.h"
+#include "platform/ads/ad_service.h"
+#include "platform/platform.h"
 #include "ui/dialogs/dialog_factory.h"
 
 namespace qv::drive {
@@ -63,6 +65,8 @@ bool IsViewControl(const Shown& shown) {
 }
 
 bool TakesInput(Driver& driver) {
+    // An ad ends by itself, and is waited out.
+    if (driver.GetPlatform().Get<AdService>().IsShowing()) return false;
     if (CurrentScreen() == "none" || WheelTakesInput(driver)) return true;
     const Screen screen(driver.GetEngine().GetStage());
     return std::ranges::any_of(screen.Nodes(), [&screen](const Shown& shown) {

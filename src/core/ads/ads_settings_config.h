@@ -25,7 +25,13 @@ struct AdsSettingsModel {
 using AdsSettings = AdsSettingsModel;
 
 struct AdsSettingsConfig : SettingsConfig<AdsSettingsModel> {
-    AdsSettingsConfig() : SettingsConfig("interstitial_ads_setup") {}
+    AdsSettingsConfig() : SettingsConfig("interstitial_ads_setup", ParseOrShipped) {}
+
+private:
+    // A text that does not parse undoes an earlier remote value.
+    static std::optional<AdsSettingsModel> ParseOrShipped(const std::string& text, const AdsSettingsModel& shipped) {
+        return JsonWrapper::FromJson<AdsSettingsModel>(text).value_or(shipped);
+    }
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "backend/server.h"
 #include "drive/command.h"
 #include "engine/canvas/stage.h"
+#include "platform/ads/ad_service.h"
 #include "platform/data_files.h"
 #include "platform/disk_space.h"
 #include "platform/http/http_client.h"
@@ -54,6 +55,17 @@ Answer SetStore(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+Answer SetAds(Driver& driver, Arguments& arguments) {
+    const std::string word(arguments.OneOf({"ok", "skip", "fail", "nofill"}));
+    arguments.End();
+    const AdOutcome outcome = word == "ok"     ? AdOutcome::Ok
+                              : word == "skip" ? AdOutcome::Skip
+                              : word == "fail" ? AdOutcome::Fail
+                                               : AdOutcome::NoFill;
+    driver.SetCondition("ads", [outcome](App& app) { app.GetPlatform().Get<AdService>().SetOutcome(outcome); });
+    return {};
+}
+
 Answer SetDisk(Driver& driver, Arguments& arguments) {
     const bool isFull = arguments.OneOf({"ok", "full"}) == "full";
     arguments.End();
@@ -95,6 +107,7 @@ Commands WorldCommands() {
         {"set server", "ok|down|stall|STATUS [PATH]", "how the embedded server answers", Arrange, SetServer},
         {"set store", "ok|cancel|fail|defer|stall|ask",
          "answers later payment sheets; ask leaves them to taps", Arrange, SetStore},
+        {"set ads", "ok|skip|fail|nofill", "how later ads end", Arrange, SetAds},
         {"set disk", "ok|full", "whether writes to the data folder work", Arrange, SetDisk},
         {"resize", "W H", "changes the window's size", Act, Resize},
         {"alert", "ok|cancel", "answers the system's alert", Act, AnswerAlert},
