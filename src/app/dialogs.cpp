@@ -1,15 +1,17 @@
 #include "app/dialogs.h"
 
+#include "features/small_dialogs/cheats_dialog.h"
 #include "features/small_dialogs/notices.h"
+#include "features/small_dialogs/settings_dialog.h"
 #include "game/hints/hint_layouts.h"
 #include "game/vocabulary/vocabulary_layouts.h"
-#include "market/offers/offer_dialogs.h"
-#include "market/purchases/purchasing_dialog.h"
-#include "market/store/magic_store_dialog.h"
 #include "market/ads/ads_unavailable_dialog.h"
 #include "market/ads/claim_coins_dialog.h"
 #include "market/ads/rewarded_video_dialog.h"
 #include "market/ads/rewarded_video_viewer.h"
+#include "market/offers/offer_dialogs.h"
+#include "market/purchases/purchasing_dialog.h"
+#include "market/store/magic_store_dialog.h"
 #include "ui/native/ios_dialogs.h"
 #include "ui/tooltips/tooltip_dialog_layouts.h"
 
@@ -64,6 +66,8 @@ std::vector<DialogTemplate> Dialogs() {
         // Gifts, prize wheel and explore
 
         // Prompts, settings and notices
+        DialogTemplate::Of<ISettingsDialog>(small_dialogs::BuildSettingsDialog),
+        DialogTemplate::Of<ICheatsDialog>(small_dialogs::BuildCheatsDialog),
         DialogTemplate::Of<IMessageDialog>(small_dialogs::BuildMessageDialog),
         DialogTemplate::Of<INoInternetDialog>(small_dialogs::BuildNoInternetDialog),
         DialogTemplate::Of<IServerUnavailableDialog>(small_dialogs::BuildServerUnavailableDialog),

@@ -36,8 +36,8 @@ public:
     static constexpr std::string_view kNotifications = "notifications";
     static constexpr std::string_view kSounds = "sounds";
     static constexpr std::string_view kUrls = "urls";
-    static constexpr std::string_view kChannels[] = {kAds, kAlerts, kAnalytics,     kEvents, kHaptics,
-                                                     kHttp,   kNotifications, kSounds, kUrls};
+    static constexpr std::string_view kChannels[] = {kAds,  kAlerts,        kAnalytics, kEvents, kHaptics,
+                                                     kHttp, kNotifications, kSounds,    kUrls};
 
     explicit Journal(bool isKept) : _isKept(isKept) {}
 

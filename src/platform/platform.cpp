@@ -38,7 +38,7 @@ struct Platform::Facilities {
     KeyValueStore keyValueStore{files, engine.OnCheckpoint};
     Reachability reachability{options.serverUrl};
     Haptics haptics{journal, files};
-    UrlOpener urlOpener{journal, options.hasWindow};
+    UrlOpener urlOpener{journal, resources, options.hasWindow};
     NativeAlert nativeAlert{journal, options.hasWindow};
     HttpClient http{engine, reachability, journal};
     std::vector<std::pair<const void*, std::shared_ptr<void>>> added;

@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "platform/journal.h"
+#include "platform/resources.h"
 
 namespace qv {
 
@@ -19,6 +20,12 @@ constexpr std::string_view kSchemes[] = {"https://", "http://", "mailto:", "mark
 bool IsAllowed(std::string_view url) {
     return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); }) &&
            std::ranges::none_of(url, [](unsigned char letter) { return std::iscntrl(letter) != 0; });
+}
+
+std::optional<std::filesystem::path> FindPage(const Resources& resources, const std::string& url) {
+    constexpr std::string_view kScheme = "page:";
+    if (!url.starts_with(kScheme) || url.find('/') != std::string::npos) return std::nullopt;
+    return resources.Find("pages/" + url.substr(kScheme.size()) + ".html");
 }
 
 bool Launch(std::string url) {
@@ -37,13 +44,14 @@ bool Launch(std::string url) {
 }  // namespace
 
 bool UrlOpener::Open(const std::string& url) {
-    if (!IsAllowed(url)) {
+    const auto page = FindPage(_resources, url);
+    if (!page && !IsAllowed(url)) {
         log::Warning("UrlOpener | refused: {:?}", url);
         return false;
     }
     if (_isFailing) return false;
     _journal.Add(Journal::kUrls, url);
-    return !_usesDesktop || Launch(url);
+    return !_usesDesktop || Launch(page ? std::filesystem::absolute(*page).string() : url);
 }
 
 }  // namespace qv

@@ -89,8 +89,8 @@ TEST_F(FacilitiesTest, HapticsReachTheJournalOnlyWhenItIsKept) {
 }
 
 TEST_F(FacilitiesTest, OpensOnlyWebMailAndStoreAddresses) {
-    for (const char* url :
-         {"file:///etc/passwd", "--help", "/bin/sh", "javascript:go()", "https://a.test/\nb", ""}) {
+    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "javascript:go()",
+                            "https://a.test/\nb", "", "page:nowhere", "page:../pages/terms"}) {
         EXPECT_FALSE(platform->GetUrlOpener().Open(url)) << url;
     }
     EXPECT_TRUE(platform->GetUrlOpener().Open("market://details?id=a"));

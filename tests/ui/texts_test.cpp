@@ -67,8 +67,7 @@ TEST_F(TextTest, OnlyAKnownLinkOpensAPage) {
         text.SetText(markup);
         Tap(node);
     }
-    EXPECT_THAT(platform->GetJournal().TakeNames(Journal::kUrls),
-                testing::ElementsAre("https://quillvane.example/privacy"));
+    EXPECT_THAT(platform->GetJournal().TakeNames(Journal::kUrls), testing::ElementsAre("page:privacy"));
 }
 
 TEST_F(TextTest, AWindowGrowsWithItsTextAndAButtonShrinksItsOwn) {

@@ -29,7 +29,8 @@ struct AdsSettingsConfig : SettingsConfig<AdsSettingsModel> {
 
 private:
     // A text that does not parse undoes an earlier remote value.
-    static std::optional<AdsSettingsModel> ParseOrShipped(const std::string& text, const AdsSettingsModel& shipped) {
+    static std::optional<AdsSettingsModel> ParseOrShipped(const std::string& text,
+                                                          const AdsSettingsModel& shipped) {
         return JsonWrapper::FromJson<AdsSettingsModel>(text).value_or(shipped);
     }
 };

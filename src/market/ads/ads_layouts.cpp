@@ -102,7 +102,8 @@ RewardedVideoViewer& BuildRewardedVideoViewer(Node& root) {
 
 ClaimCoinsDialog& BuildClaimCoinsDialog(Node& root) {
     auto& dialog = root.Add<ClaimCoinsDialog>();
-    const kit::WindowStyle style{.title = "ads/reward_title", .hasCloseButton = false, .shell = {.showSound = "reward_show"}};
+    const kit::WindowStyle style{
+        .title = "ads/reward_title", .hasCloseButton = false, .shell = {.showSound = "reward_show"}};
     Node& body = *kit::DialogWindow(dialog, style).body;
     const Prize prize = AddPrize(body, "icons/coins_3");
     dialog.coinsPivotTr = prize.picture;

@@ -112,14 +112,16 @@ void AdsManager::CountInterstitial() {
     _data->adsStatistic.IncrementInterstitial();
     _data.Save();
     OnInterstitialWatched.Invoke();
-    if (_analyticsManager) _analyticsManager->SendUserPropertiesOnAdsSuccess(true, AdsStatistic().interstitialCount);
+    if (_analyticsManager)
+        _analyticsManager->SendUserPropertiesOnAdsSuccess(true, AdsStatistic().interstitialCount);
 }
 
 void AdsManager::CountRewardedVideo() {
     _data->adsStatistic.IncrementRewardedVideo();
     _data.Save();
     OnRewardedVideoWatched.Invoke();
-    if (_analyticsManager) _analyticsManager->SendUserPropertiesOnAdsSuccess(false, AdsStatistic().rewardedVideoCount);
+    if (_analyticsManager)
+        _analyticsManager->SendUserPropertiesOnAdsSuccess(false, AdsStatistic().rewardedVideoCount);
 }
 
 }  // namespace qv::market

@@ -52,7 +52,8 @@ void ClaimCoinsDialog::OnOkButton() {
 
 Routine ClaimCoinsDialog::Collect(int coins) {
     if (_coinsUi) {
-        co_await WaitCallback([&](Action done) { _coinsUi->ClaimCoins(coins, coinsPivotTr->Position(), done); });
+        co_await WaitCallback(
+            [&](Action done) { _coinsUi->ClaimCoins(coins, coinsPivotTr->Position(), done); });
     }
     Service<IPlayerDataController>()->TriggerDataChangedEvent();
     Hide();

@@ -72,7 +72,8 @@ void RewardedVideoDialog::OnRetryButton() {
 void RewardedVideoDialog::ShowProgressState() {
     SetInput(false);
     const State previous = std::exchange(_state, State::None);
-    awaitComponent->ShowAndRunTimer(kTimeOut, [this] { OnSpinnerShown(); }, [this, previous] { OnTimeOut(previous); });
+    awaitComponent->ShowAndRunTimer(
+        kTimeOut, [this] { OnSpinnerShown(); }, [this, previous] { OnTimeOut(previous); });
 }
 
 void RewardedVideoDialog::OnSpinnerShown() {
@@ -151,7 +152,8 @@ void RewardedVideoDialog::Hide() {
 Routine RewardedVideoDialog::CollectAndHide() {
     if (_coinsUi) {
         _coinsUi->Register(this);
-        co_await WaitCallback([this](Action done) { _coinsUi->ClaimCoins(_reward, coinsPivotTr->Position(), done); });
+        co_await WaitCallback(
+            [this](Action done) { _coinsUi->ClaimCoins(_reward, coinsPivotTr->Position(), done); });
     }
     backgroundComponent->Hide();
     HideWindow(*successWindow, [this] {

@@ -117,7 +117,8 @@ void RewardedVideoViewer::OnVideoClosed() {
 void RewardedVideoViewer::ShowResults() {
     const bool isWatched = _state == State::Success;
     CallOnce(isWatched ? _request.successOnResults : _request.failOnResults);
-    auto* claim = isWatched && _request.coinsReward ? _dialogFactory->GetDialog<IClaimCoinsDialog>() : nullptr;
+    auto* claim =
+        isWatched && _request.coinsReward ? _dialogFactory->GetDialog<IClaimCoinsDialog>() : nullptr;
     if (!claim) return Hide();
     claim->OnHideComplete.Add(this, &RewardedVideoViewer::Hide);
     claim->SetCoinsReward(*_request.coinsReward)->SetBackground(false)->Show();

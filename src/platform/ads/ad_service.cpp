@@ -14,7 +14,8 @@ constexpr float kVideoSeconds = 5;
 constexpr double kSkippedAfter = 1;
 }  // namespace
 
-AdService::AdService(Platform& platform) : _platform(platform), _file(platform.GetDataFiles(), "logs/ads.log") {}
+AdService::AdService(Platform& platform)
+    : _platform(platform), _file(platform.GetDataFiles(), "logs/ads.log") {}
 
 void AdService::Init(const std::string& appKey, std::function<AdTexts()> texts) {
     _isInitialized = !appKey.empty();

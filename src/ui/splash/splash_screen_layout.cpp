@@ -11,8 +11,9 @@ namespace qv {
 
 namespace {
 
-// Over the screens and the coins counter's resting order, which the splash hides until it lifts.
-constexpr int kSortingOrder = 1000;
+// Over the screens and the coins counter's resting order, which the splash hides until it lifts; under the
+// alerts, as the offer of an update comes during start-up.
+constexpr int kSortingOrder = 699;
 
 // A veil whose slant drifts, so that the picture is never quite still.
 void AddPicture(Node& root) {

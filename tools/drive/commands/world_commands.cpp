@@ -62,7 +62,8 @@ Answer SetAds(Driver& driver, Arguments& arguments) {
                               : word == "skip" ? AdOutcome::Skip
                               : word == "fail" ? AdOutcome::Fail
                                                : AdOutcome::NoFill;
-    driver.SetCondition("ads", [outcome](App& app) { app.GetPlatform().Get<AdService>().SetOutcome(outcome); });
+    driver.SetCondition("ads",
+                        [outcome](App& app) { app.GetPlatform().Get<AdService>().SetOutcome(outcome); });
     return {};
 }
 
