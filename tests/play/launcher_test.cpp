@@ -86,7 +86,7 @@ TEST_F(LauncherTest, ThePictureThatStandsInForAMissingOneHasNoWallpaper) {
 
 TEST_F(LauncherTest, NothingThatWasLeftBehindKeepsAStillLevelBeingRedrawn) {
     DoAll({"set network off", "settle"});
-    GoHomeAt(7, 1);
+    GoHomeAt(4, 1);  // no wallpaper while offline, and too early for an offer
     DoAll({"tap Play", "settle", "wait 3"});
     const Stage& stage = Engine::Current().GetStage();
     const long before = stage.DrawRevision();
