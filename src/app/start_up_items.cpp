@@ -17,6 +17,7 @@
 #include "market/ads/ads_manager.h"
 #include "market/purchases/market_manager.h"
 #include "online/api/api_service_component.h"
+#include "online/cloud/cloud_controller.h"
 #include "online/net/net_manager.h"
 #include "ui/localization/localization_controller.h"
 #include "ui/resources/resource_manager.h"
@@ -46,6 +47,7 @@ std::vector<BootstrapModel> InitItems() {
 
         // The network and the cloud, whose remote values the game data reads
         StartUpItem<online::NetManager>(),
+        StartUpItem(online::BuildCloudController),
 
         // Resources, texts, sound and dialogs
         StartUpItem<ResourceManager>(),
