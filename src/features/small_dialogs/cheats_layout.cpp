@@ -29,7 +29,7 @@ CheatsDialog& BuildCheatsDialog(Node& root) {
     auto& dialog = root.Add<CheatsDialog>();
     Node& body = *kit::DialogWindow(dialog, {.title = "cheats/title", .width = 980}).body;
 
-    Node& task = AddRow(body, "Task", "icons/compass");
+    Node& task = AddRow(body, "Task", "icons/finish_flag");
     dialog.chapterInput = &AddInput(task, "ChapterInput", "cheats/chapter", 232);
     dialog.levelInput = &AddInput(task, "LevelInput", "cheats/level", 242);
     dialog.setTaskBtn = &AddButton(task, "Go", 270, {"cheats/go", Violet});
