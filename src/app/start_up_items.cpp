@@ -16,9 +16,11 @@
 #include "core/update/update_controller.h"
 #include "market/ads/ads_manager.h"
 #include "market/purchases/market_manager.h"
+#include "online/analytics/analytics_manager.h"
 #include "online/api/api_service_component.h"
 #include "online/cloud/cloud_controller.h"
 #include "online/net/net_manager.h"
+#include "online/notifications/mobile_notification_manager.h"
 #include "ui/localization/localization_controller.h"
 #include "ui/resources/resource_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -61,6 +63,8 @@ std::vector<BootstrapModel> InitItems() {
 
         // The game server, analytics and notifications
         StartUpItem<online::ApiServiceComponent>(),
+        StartUpItem(online::BuildAnalyticsManager),
+        StartUpItem(online::BuildNotificationManager),
 
         // The store and advertising
         StartUpItem<market::AdsManager>(),
