@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include <random>
-
 #include "platform/app_version.h"
 #include "platform/data_files.h"
+#include "platform/state_file.h"
 
 namespace qv {
 
@@ -19,9 +18,7 @@ constexpr size_t kIdLength = 32;
 std::string LoadOrMakeId(DataFiles& files) {
     std::string id = files.Read(kIdFile).value_or("");
     if (id.size() == kIdLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
-    std::random_device entropy;
-    id.clear();
-    while (id.size() < kIdLength) id += fmt::format("{:08x}", entropy());
+    id = NewInstallationId();
     files.Write(kIdFile, id);
     return id;
 }

@@ -24,7 +24,8 @@ protected:
     // The operation's error; empty if it succeeds.
     std::string ErrorOf(Routine operation) {
         std::string message;
-        const RoutineHandle handle = StartRoutineOn(*this, std::move(operation), [&](const std::exception& error) { message = error.what(); });
+        const RoutineHandle handle = StartRoutineOn(
+            *this, std::move(operation), [&](const std::exception& error) { message = error.what(); });
         RunFrames(4);
         EXPECT_FALSE(handle.IsRunning());
         return message;
@@ -84,7 +85,8 @@ TEST_F(CloudRepositoryTest, OnlyTheOwnRecordIsWrittenAndOnlyWhenItCanBe) {
     EXPECT_EQ(board.UserData()->Score(), 50);
 
     Relaunch();
-    EXPECT_EQ(Stored("prod/leaderboard/26-12-01"), R"(me{"isCollected":false,"score":40,"startMonthWithScore":40,"updateTimeUtc":3})");
+    EXPECT_EQ(Stored("prod/leaderboard/26-12-01"),
+              R"(me{"isCollected":false,"score":40,"startMonthWithScore":40,"updateTimeUtc":3})");
 }
 
 TEST_F(CloudRepositoryTest, OfflineWritesOutlastTheRunAndAreSentWithTheConnection) {

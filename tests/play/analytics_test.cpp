@@ -27,7 +27,8 @@ protected:
         for (const Json& entry : entries) {
             if (entry["sink"] != sink) continue;
             std::string& text = events.emplace_back(entry["name"].get<std::string>());
-            for (const auto& [key, value] : entry["params"].items()) text += " " + key + "=" + value.get<std::string>();
+            for (const auto& [key, value] : entry["params"].items())
+                text += " " + key + "=" + value.get<std::string>();
         }
         return events;
     }
@@ -51,7 +52,10 @@ TEST_F(AnalyticsTest, TheFirstLaunchIsReportedOnceToAllFourSinks) {
     Do("settle");
     const Json entries = Log("analytics");
     for (const char* sink : {"attribution", "product", "social", "cloud"}) {
-        EXPECT_THAT(Of(entries, sink), ElementsAre("app_first_launch localization=russian", "level_start_tap level=1 localization=russian chapterId=1 taskId=1")) << sink;
+        EXPECT_THAT(Of(entries, sink),
+                    ElementsAre("app_first_launch localization=russian",
+                                "level_start_tap level=1 localization=russian chapterId=1 taskId=1"))
+            << sink;
     }
     const std::string id = analytics->AttributionId();
 
@@ -59,8 +63,10 @@ TEST_F(AnalyticsTest, TheFirstLaunchIsReportedOnceToAllFourSinks) {
     Do("settle");
     EXPECT_EQ(Sent().at(0), "app_launch");
     EXPECT_EQ(analytics->AttributionId(), id);
-    EXPECT_THAT(Properties(), IsSupersetOf({Pair("first_launch_date", "17-12-2026"), Pair("first_launch_month", "12-2026"),
-                                            Pair("first_launch_week", "51-2026"), Pair("channel", "Organic"), Pair("campaign", "NULL")}));
+    EXPECT_THAT(Properties(),
+                IsSupersetOf({Pair("first_launch_date", "17-12-2026"), Pair("first_launch_month", "12-2026"),
+                              Pair("first_launch_week", "51-2026"), Pair("channel", "Organic"),
+                              Pair("campaign", "NULL")}));
 }
 
 TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
@@ -72,29 +78,43 @@ TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
     const std::vector<std::pair<Action, std::string>> cases{
         {[&] { a.LevelComplete(); }, "level_complete_view level=1 localization=english chapterId=1 taskId=1"},
         {[&] { a.UserAcceptPushNotification(), a.UserAcceptPushNotification(); }, "notif_success"},
-        {[&] { a.UseHint(7, HintType::RandomLetter); }, "hint_tap level=7 hint_name=RandomLetter status=used"},
+        {[&] { a.UseHint(7, HintType::RandomLetter); },
+         "hint_tap level=7 hint_name=RandomLetter status=used"},
         {[&] { a.BuyHintFailed(7, HintType::Flower); }, "hint_tap level=7 hint_name=Flower status=no_money"},
         {[&] { a.RewardedVideoRequest(RVOnMarket); }, "rewarded_tap " + here + " item=coins"},
         {[&] { a.RewardedVideoRequestOnLevel(); }, "rewarded_tap " + here + " item=level_coins"},
-        {[&] { a.RewardedVideoRequestOnChapterComplete(); }, "rewarded_tap " + here + " item=increased_reward_chapter"},
+        {[&] { a.RewardedVideoRequestOnChapterComplete(); },
+         "rewarded_tap " + here + " item=increased_reward_chapter"},
         {[&] { a.RewardedVideoRequestOnDailyGift(); }, "rewarded_tap " + here + " item=daily_gift"},
         {[&] { a.RewardedVideoSuccess(RVOnQuests); }, "rewarded_ad_success " + here + " item=quests_popup"},
         {[&] { a.RewardedVideoSuccessOnLevel(); }, "rewarded_ad_success " + here + " item=level_coins"},
-        {[&] { a.RewardedVideoSuccessOnChapterComplete(); }, "rewarded_ad_success trigger_screen=level_complete level=1 item=increased_reward_chapter"},
-        {[&] { a.RewardedVideoSuccessOnDailyGift(3); }, "rewarded_ad_success " + here + " item=daily_gift day=3"},
-        {[&] { a.RewardedVideoSuccessOnWonderWheel(); }, "rewarded_ad_success " + here + " item=wonder_wheel"},
-        {[&] { a.RewardedVideoSuccessOnMinigames(); }, "rewarded_ad_success " + here + " item=minigames_reward"},
+        {[&] { a.RewardedVideoSuccessOnChapterComplete(); },
+         "rewarded_ad_success trigger_screen=level_complete level=1 item=increased_reward_chapter"},
+        {[&] { a.RewardedVideoSuccessOnDailyGift(3); },
+         "rewarded_ad_success " + here + " item=daily_gift day=3"},
+        {[&] { a.RewardedVideoSuccessOnWonderWheel(); },
+         "rewarded_ad_success " + here + " item=wonder_wheel"},
+        {[&] { a.RewardedVideoSuccessOnMinigames(); },
+         "rewarded_ad_success " + here + " item=minigames_reward"},
         {[&] { a.RewardedVideoFail(AdsPlacementType{99}); }, "rewarded_ad_fail " + here + " item=null"},
         {[&] { a.InterstitialSuccess(); }, "interstitial_ad_success " + here},
         {[&] { a.InterstitialFail(); }, "interstitial_ad_fail " + here},
         {[&] { a.DailyGiftCollect(2, true); }, "daily_coins_collected level=1 day=2 doubled=1"},
         {[&] { a.WonderWheelShow(); }, "ww_view level=1"},
         {[&] { a.WonderWheelSpin(2); }, "ww_spin_tap level=1 spin=2"},
-        {[&] { a.WonderWheelCollect(2, {RewardType::RandomLetterHint, 3}); }, "ww_prize_collected level=1 spin=2 prize=3_randomLetter"},
+        {[&] {
+             a.WonderWheelCollect(2, {RewardType::RandomLetterHint, 3});
+         },
+         "ww_prize_collected level=1 spin=2 prize=3_randomLetter"},
         {[&] { a.ShowMagicStore(); }, "store_view " + here},
-        {[&] { a.PurchaseTap("coins_240", 1.99f, PurchasePlacement::SmartOfferPopup); }, "purchase_tap trigger_screen=level purchase_place=smart_offer_popup item=coins_240_1.99 level=1"},
-        {[&] { a.ShowSmartOfferDialog({}), a.ShowSmartOfferDialog({ProductId::no_ads, ProductId::small_bag}); }, "offer_view " + here + " item=no_ads small_bag "},
-        {[&] { a.ShowGoldenPassOfferDialog(); }, "offer_view trigger_screen=seasons level=1 item=golden_pass"},
+        {[&] { a.PurchaseTap("coins_240", 1.99f, PurchasePlacement::SmartOfferPopup); },
+         "purchase_tap trigger_screen=level purchase_place=smart_offer_popup item=coins_240_1.99 level=1"},
+        {[&] {
+             a.ShowSmartOfferDialog({}), a.ShowSmartOfferDialog({ProductId::no_ads, ProductId::small_bag});
+         },
+         "offer_view " + here + " item=no_ads small_bag "},
+        {[&] { a.ShowGoldenPassOfferDialog(); },
+         "offer_view trigger_screen=seasons level=1 item=golden_pass"},
         {[&] { a.RateUsDialogShown(); }, "rate_app_custom_view level=1"},
         {[&] { a.RateUs(4); }, "rate_app_custom_received level=1 rating=4"},
         {[&] { a.Debug("offers", "none"); }, "debug sender=offers message=none"},
@@ -104,14 +124,19 @@ TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
         {[&] { a.ButterflyCatched(0); }, "butterfly_catched level=1 butterfly=1"},
         {[&] { a.ButterflyGiftTap(2, false); }, "butterfly_prize_tap level=1 butterfly=3 status=unavailable"},
         {[&] { a.ShowQuestsPenal(false); }, "quests_view level=1 status=monthly"},
-        {[&] { a.DailyQuestComplete(QuestId::Quest17); }, "quests_reward_available level=1 type=daily reward=2"},
-        {[&] { a.ClaimQuestDailyReward(QuestId::Quest22); }, "quests_reward_collected level=1 type=daily reward=3"},
+        {[&] { a.DailyQuestComplete(QuestId::Quest17); },
+         "quests_reward_available level=1 type=daily reward=2"},
+        {[&] { a.ClaimQuestDailyReward(QuestId::Quest22); },
+         "quests_reward_collected level=1 type=daily reward=3"},
         {[&] { a.MonthlyQuestComplete(2); }, "quests_reward_available level=1 type=monthly reward=2"},
         {[&] { a.ClaimQuestMonthlyReward(3); }, "quests_reward_collected level=1 type=monthly reward=3"},
         {[&] { a.DictionaryShow("grid"); }, "dictionary_view level=1 trigger_screen=level place=grid"},
         {[&] { a.MinigameLaunchDialogShow(nullptr); }, "minigame_view level=2 minigame_id="},
         {[&] { a.MinigameStarted(&minigame); }, "minigame_start_tap level=2 minigame_id=4"},
-        {[&] { a.MinigameFinished(&minigame, {{.isCompleted = true}, {}}); }, "minigame_complete_view level=2 minigame_id=4 task1_result=true task2_result=false"},
+        {[&] {
+             a.MinigameFinished(&minigame, {{.isCompleted = true}, {}});
+         },
+         "minigame_complete_view level=2 minigame_id=4 task1_result=true task2_result=false"},
         {[&] { a.ShowLeaderboards(false); }, "leaderboard_view level=1 type=alltime"},
         {[&] { a.AttRequestShown(); }, "idfa_default_popup_view"},
         {[&] { a.AttRequestResult(true); }, "idfa_tracking_allowed"},
@@ -125,18 +150,28 @@ TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
 
 TEST_F(AnalyticsTest, RevenueGoesToAttributionOnlyAndCountsBecomeProperties) {
     Settle();
-    analytics->PurchaseSuccess({.placement = PurchasePlacement::Store, .productId = "coins_240", .productBuyCount = 2, .totalPurchases = 5,
-                                .defaultPriceUSD = 1.99f, .socialPriceEUR = 1.79f, .totalGrossRevenueUSD = 9.95f});
+    analytics->PurchaseSuccess({.placement = PurchasePlacement::Store,
+                                .productId = "coins_240",
+                                .productBuyCount = 2,
+                                .totalPurchases = 5,
+                                .defaultPriceUSD = 1.99f,
+                                .socialPriceEUR = 1.79f,
+                                .totalGrossRevenueUSD = 9.95f});
     const Json entries = Log("analytics");
-    const char* success = "purchase_success trigger_screen=level purchase_place=store item=coins_240_1.99 level=1";
+    const char* success =
+        "purchase_success trigger_screen=level purchase_place=store item=coins_240_1.99 level=1";
     EXPECT_THAT(Of(entries, "product"), ElementsAre(success));
-    EXPECT_THAT(Of(entries, "attribution"), ElementsAre(success, "af_purchase af_revenue=1.79 af_currency=EUR", "af_skad_revenue event_revenue_usd=6.97"));
+    EXPECT_THAT(Of(entries, "attribution"),
+                ElementsAre(success, "af_purchase af_revenue=1.79 af_currency=EUR",
+                            "af_skad_revenue event_revenue_usd=6.97"));
 
     analytics->SendUserPropertiesOnAdsSuccess(true, 3);
     analytics->SendUserPropertiesOnAdsSuccess(false, 4);
     analytics->SendLeaderboardUsername("ada");
-    EXPECT_THAT(Properties(), IsSupersetOf({Pair("purchases_number", "5"), Pair("coins_240_1.99", "2"), Pair("coins_available", "200"),
-                                            Pair("interstitial_ads_viewed", "3"), Pair("rewarded_ads_viewed", "4"), Pair("username", "ada")}));
+    EXPECT_THAT(Properties(),
+                IsSupersetOf({Pair("purchases_number", "5"), Pair("coins_240_1.99", "2"),
+                              Pair("coins_available", "200"), Pair("interstitial_ads_viewed", "3"),
+                              Pair("rewarded_ads_viewed", "4"), Pair("username", "ada")}));
 }
 
 TEST_F(AnalyticsTest, MilestoneLevelsSendMore) {
@@ -150,7 +185,9 @@ TEST_F(AnalyticsTest, MilestoneLevelsSendMore) {
         const Texts sent = Sent();
         if (sent.size() > 1) extras[player->LocalizedLevel()].assign(sent.begin() + 1, sent.end());
     }
-    const auto completed = [](int level) { return fmt::format("completed_{}_levels localization=english", level); };
+    const auto completed = [](int level) {
+        return fmt::format("completed_{}_levels localization=english", level);
+    };
     EXPECT_EQ(extras, (std::map<int, Texts>{{5, {completed(5)}},
                                             {10, {completed(10), "af_tutorial_completion af_success=true"}},
                                             {15, {completed(15)}},
@@ -162,11 +199,12 @@ TEST_F(AnalyticsTest, FoundWordsAreReportedOnTheListedLevelsOnly) {
     SetRemoteConfig(R"({"word_guessed": {"sendEventLevels": [3]}})");
     Settle();
     for (const int level : {2, 3}) {
-        DoAll({fmt::format("goto 1 {}", level), "settle"});
-        Log("analytics");
+        DoAll({fmt::format("goto 1 {}", level), "play 0"});
         const std::string word = Do("state")["words"][0]["word"];
-        DoAll({"draw " + word, "wait 2"});
-        EXPECT_EQ(Sent(), level == 3 ? Texts{"word_guessed level=3 word=" + word} : Texts{});
+        DoAll({"draw " + word, "wait 1"});
+        ASSERT_EQ(Do("state")["words"][0]["found"], true);
+        const std::string event = fmt::format("word_guessed level={} word={}", level, word);
+        EXPECT_EQ(std::ranges::count(Sent(), event), level == 3 ? 1 : 0);
     }
 }
 
@@ -189,10 +227,12 @@ TEST_F(AnalyticsTest, ConversionDataIsAskedForUntilItComesAndOnlyTheFirstCounts)
     EXPECT_FALSE(Properties().contains("channel"));
     bridge.onConversionDataSuccess(R"({"af_status": "", "adgroup": "owls", "media_source": "radio"})");
     bridge.onConversionDataSuccess(R"({"campaign": "late"})");
-    EXPECT_THAT(Properties(), IsSupersetOf({Pair("channel", "NULL"), Pair("ad", "owls"), Pair("media_source", "radio"), Pair("campaign", "NULL")}));
+    EXPECT_THAT(Properties(), IsSupersetOf({Pair("channel", "NULL"), Pair("ad", "owls"),
+                                            Pair("media_source", "radio"), Pair("campaign", "NULL")}));
 
     DoAll({"restart", "settle"});
-    EXPECT_TRUE(online::AnalyticsManager::Instance()->attributionComponent->OnConversionDataReceived.IsEmpty());
+    EXPECT_TRUE(
+        online::AnalyticsManager::Instance()->attributionComponent->OnConversionDataReceived.IsEmpty());
 }
 
 TEST_F(AnalyticsTest, ADesktopSendsNothingAndKeepsItsFirstLaunch) {

@@ -29,7 +29,8 @@ protected:
         Database().UpdateChildren("prod/player-profile", {"ann", R"({"name": "Ann"})"}, nullptr);
         Database().UpdateChildren("prod/score", {"ann", R"({"score": 90})"}, nullptr);
         Database().UpdateChildren("prod/leaderboard/26-11-01", {"ann", R"({"score": 70})"}, nullptr);
-        Database().UpdateChildren("prod/leaderboard/26-12-01", {"ann", R"({"score": 90, "startMonthWithScore": 70})"}, nullptr);
+        Database().UpdateChildren("prod/leaderboard/26-12-01",
+                                  {"ann", R"({"score": 90, "startMonthWithScore": 70})"}, nullptr);
         player = &GetDriver().GetEngine().Scene().Root().Add<SocialPlayerComponent>();
         player->Inject(*Service<ICloudComponent>()->CloudAuth());
     }

@@ -1,5 +1,6 @@
 #include "core/player/i_player_data_controller.h"
 #include "engine/base/utf8.h"
+#include "online/notifications/mobile_notification_manager.h"
 #include "support/game_test.h"
 #include "ui/notifications/localized_notification_data_component.h"
 
@@ -10,7 +11,8 @@ class NotificationTextsTest : public GameTest {
 protected:
     LocalizedNotificationDataComponent& Texts() {
         Do("settle");
-        return GetDriver().GetEngine().Scene().Root().GetOrAdd<LocalizedNotificationDataComponent>();
+        return dynamic_cast<LocalizedNotificationDataComponent&>(
+            *online::MobileNotificationManager::Instance()->dataComponent);
     }
 };
 

@@ -11,7 +11,8 @@ std::vector<LeaderboardEntryDTO> MakeBoard(const std::vector<RankedScore>& ranki
         if (profile == profiles.end()) continue;
         ++place;
         const bool isPlayer = row.userId == playerId;
-        if (isPlayer || board.size() < kBoardSize) board.push_back({isPlayer, profile->second.name, place, row.score});
+        if (isPlayer || board.size() < kBoardSize)
+            board.push_back({isPlayer, profile->second.name, place, row.score});
     }
     return board;
 }

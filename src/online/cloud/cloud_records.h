@@ -33,7 +33,8 @@ struct LeaderboardScoreModel {
     // The month's gain.
     int Score() const {
         using Limits = std::numeric_limits<int>;
-        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{score} - startMonthWithScore, Limits::min(), Limits::max()));
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{score} - startMonthWithScore,
+                                                         Limits::min(), Limits::max()));
     }
 };
 using LeaderboardScore = LeaderboardScoreModel;

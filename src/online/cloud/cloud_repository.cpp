@@ -29,7 +29,8 @@ std::optional<T> Parse(const std::string& json) {
 }  // namespace
 
 template <class T>
-CloudRepository<T>::CloudRepository(ICloudAuth& auth, const std::string& node, const std::string& specificChild)
+CloudRepository<T>::CloudRepository(ICloudAuth& auth, const std::string& node,
+                                    const std::string& specificChild)
     : _auth(&auth),
       _path((Global::IsMobilePlatform() && !Global::IsTestMode() ? "prod/" : "dev/") + node),
       _logSender("repository." + node) {
@@ -136,7 +137,8 @@ ScoreRepository& ScoreRepository::SetUpdateTimeUtc(std::int64_t value) {
 }
 
 LeaderboardRepository::LeaderboardRepository(ICloudAuth& auth, DateTime dateUtc)
-    : CloudRepository(auth, "leaderboard", TimeUtil::ToSerializedDateFormat(TimeUtil::ToThisMonthDateUtc(dateUtc))) {}
+    : CloudRepository(auth, "leaderboard",
+                      TimeUtil::ToSerializedDateFormat(TimeUtil::ToThisMonthDateUtc(dateUtc))) {}
 
 LeaderboardRepository& LeaderboardRepository::SetScore(int value) {
     if (auto* own = OwnRecord()) {

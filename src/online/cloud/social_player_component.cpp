@@ -177,7 +177,8 @@ void SocialPlayerComponent::GoOnline() {
 
 void SocialPlayerComponent::GoOfflineSoon() {
     _dbOfflineTimer.Stop();
-    _dbOfflineTimer = CallAfter(*this, kOnlineSeconds, [] { Platform::Current().Get<RealtimeDatabase>().GoOffline(); });
+    _dbOfflineTimer =
+        CallAfter(*this, kOnlineSeconds, [] { Platform::Current().Get<RealtimeDatabase>().GoOffline(); });
 }
 
 Task<bool> SocialPlayerComponent::WhenAll(std::vector<Routine> routines) {
@@ -215,13 +216,15 @@ void SocialPlayerComponent::RestartMonthlyTimerSoon() {
 void SocialPlayerComponent::AddDebugCommand() {
     if (!_debugController) return;
     const auto add = [this](std::string command, std::string_view description, Action action) {
-        _debugController->AddCommand(this, std::move(command), fmt::format("SocialPlayerComponent: {}", description), [this, action] {
-            if (!IsInitialized() || !UseDebugTime()) return;
-            _monthlyTimer.Stop();
-            action();
-        });
+        _debugController->AddCommand(this, std::move(command),
+                                     fmt::format("SocialPlayerComponent: {}", description), [this, action] {
+                                         if (!IsInitialized() || !UseDebugTime()) return;
+                                         _monthlyTimer.Stop();
+                                         action();
+                                     });
     };
-    add("cmd:spc1", "reset debug time to now", [this] { SetDebugTime(TimeUtil::ToUniversalTime(_timeController->LaunchTime())); });
+    add("cmd:spc1", "reset debug time to now",
+        [this] { SetDebugTime(TimeUtil::ToUniversalTime(_timeController->LaunchTime())); });
     add("cmd:spc2", "set end of current month", [this] {
         const DateTime time = _nextMonthDate.AddSeconds(-30);
         SetDebugTime(time);

@@ -23,8 +23,10 @@ constexpr int kLastDayWithPreviousBoard = 7;
 }  // namespace
 
 void SocialPlayerComponent::OnLevelFinished(const LevelCompleteEvent& event) {
-    if (std::int64_t{event.result.totalLevel} + 1 < Config<LeaderboardsConfig>().Settings().levelRequired) return;
-    _eventDispatcher->RemoveListener(events::kGameLevelFinishBegin, this, &SocialPlayerComponent::OnLevelFinished);
+    if (std::int64_t{event.result.totalLevel} + 1 < Config<LeaderboardsConfig>().Settings().levelRequired)
+        return;
+    _eventDispatcher->RemoveListener(events::kGameLevelFinishBegin, this,
+                                     &SocialPlayerComponent::OnLevelFinished);
     TryInit();
 }
 
@@ -67,14 +69,17 @@ Routine SocialPlayerComponent::InitSteps() {
     std::vector<Routine> steps;
     steps.push_back(InitPlayerProfile());
     steps.push_back(InitScore());
-    steps.push_back(InitLeaderboard(_leaderboardRepository.get(), TimeUtil::UtcToSeconds(GetServerTimeUtc())));
+    steps.push_back(
+        InitLeaderboard(_leaderboardRepository.get(), TimeUtil::UtcToSeconds(GetServerTimeUtc())));
     steps.push_back(InitPrevMonthLeaderboard());
     _isDatabaseReady = co_await WhenAll(std::move(steps));
     if (!_isDatabaseReady) co_return;
 
     _eventDispatcher->AddListener(events::kUiDialogShow, this, &SocialPlayerComponent::OnDialogWillShow);
-    _eventDispatcher->AddListener(events::kAppStatusChanged, this, &SocialPlayerComponent::OnAppStatusChanged);
-    _eventDispatcher->AddListener(events::kGameLevelFinishBegin, this, &SocialPlayerComponent::OnLevelComplete);
+    _eventDispatcher->AddListener(events::kAppStatusChanged, this,
+                                  &SocialPlayerComponent::OnAppStatusChanged);
+    _eventDispatcher->AddListener(events::kGameLevelFinishBegin, this,
+                                  &SocialPlayerComponent::OnLevelComplete);
     StartMonthlyTimer();
     UpdateScore(Happiness());
     OnInitialized.Invoke();
@@ -119,7 +124,8 @@ Routine SocialPlayerComponent::InitScore() {
 Routine SocialPlayerComponent::InitLeaderboard(LeaderboardRepository* board, std::int64_t updateTimeUtc) {
     co_await board->Fetch();
     if (board->UserData()) co_return;
-    co_await board->Add({.score = Happiness(), .startMonthWithScore = Happiness(), .updateTimeUtc = updateTimeUtc});
+    co_await board->Add(
+        {.score = Happiness(), .startMonthWithScore = Happiness(), .updateTimeUtc = updateTimeUtc});
 }
 
 Routine SocialPlayerComponent::InitPrevMonthLeaderboard() {

@@ -43,7 +43,8 @@ struct RealtimeDatabase::State {
     std::map<std::string, Signal<const ChildEvent&>> listeners;
 };
 
-RealtimeDatabase::RealtimeDatabase(Platform& platform) : _platform(platform), _state(std::make_unique<State>()) {
+RealtimeDatabase::RealtimeDatabase(Platform& platform)
+    : _platform(platform), _state(std::make_unique<State>()) {
     _state->sent = ReadStateFile(platform.GetDataFiles(), kTreeFile);
     _state->unsent = ReadStateFile(platform.GetDataFiles(), kUnsentFile);
 }
@@ -60,13 +61,16 @@ void RealtimeDatabase::Read(std::string path, std::function<void(Snapshot)> onDo
         if (!isWorking) return Call(onDone, Snapshot{.error = kUnavailable});
         json known = _state->Known();
         Snapshot snapshot;
-        for (const auto& [key, value] : ObjectAt(known, path).items()) snapshot.children.push_back({key, value.dump()});
+        for (const auto& [key, value] : ObjectAt(known, path).items())
+            snapshot.children.push_back({key, value.dump()});
         Call(onDone, std::move(snapshot));
     });
 }
 
-void RealtimeDatabase::UpdateChildren(std::string path, Child fields, std::function<void(std::string)> onDone) {
-    fault.Complete([this, path = std::move(path), fields = std::move(fields), onDone = std::move(onDone)](bool isWorking) {
+void RealtimeDatabase::UpdateChildren(std::string path, Child fields,
+                                      std::function<void(std::string)> onDone) {
+    fault.Complete([this, path = std::move(path), fields = std::move(fields),
+                    onDone = std::move(onDone)](bool isWorking) {
         const json values = json::parse(fields.json, nullptr, false);
         if (!isWorking) return Call(onDone, kUnavailable);
         if (!values.is_object() || fields.key.empty()) return Call(onDone, "the update is malformed");
@@ -79,7 +83,8 @@ void RealtimeDatabase::UpdateChildren(std::string path, Child fields, std::funct
         json after = _state->Known();
         const json& old = ObjectAt(before, path)[fields.key];
         const json& current = ObjectAt(after, path)[fields.key];
-        if (current != old) OnChildEvent(path).Invoke({.child = {fields.key, current.dump()}, .isAdded = old.is_null()});
+        if (current != old)
+            OnChildEvent(path).Invoke({.child = {fields.key, current.dump()}, .isAdded = old.is_null()});
         Call(onDone, "");
     });
 }
