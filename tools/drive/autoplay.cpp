@@ -86,6 +86,19 @@ public:
             throw std::runtime_error(fmt::format("stuck on the screen '{}'", CurrentScreen()));
     }
 
+    void Reach(std::string_view view) {
+        constexpr int kMostDismissals = 30;
+        for (int steps = 0; steps < kMostDismissals; ++steps) {
+            Settle(_driver);
+            const std::vector<std::string> dialogs = OpenDialogs();
+            if (view == (dialogs.empty() ? CurrentScreen() : dialogs.back())) return;
+            if (dialogs.empty()) break;
+            Dismiss();
+        }
+        throw std::runtime_error(fmt::format("'{}' did not come; the screen is '{}' with the dialogs [{}]", view,
+                                             CurrentScreen(), fmt::join(OpenDialogs(), ", ")));
+    }
+
 private:
     bool IsLevelFinished() const {
         return _player->ChapterProgress() && _player->ChapterProgress()->taskProgress.isComplete;
@@ -139,6 +152,10 @@ private:
 
 void PlayLevels(Driver& driver, int count) {
     AutoPlayer(driver).Play(count);
+}
+
+void ReachView(Driver& driver, std::string_view view) {
+    AutoPlayer(driver).Reach(view);
 }
 
 void SolveLevel(Driver& driver) {

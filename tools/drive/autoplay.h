@@ -16,4 +16,8 @@ void PlayLevels(Driver& driver, int count);
 // comes up.
 void SolveLevel(Driver& driver);
 
+// Dismisses what is in the way until that dialog is the top-most, or that screen is up with no dialog, and
+// ends settled there. Raises if it does not come.
+void ReachView(Driver& driver, std::string_view view);
+
 }  // namespace qv::drive
