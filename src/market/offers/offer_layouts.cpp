@@ -67,7 +67,7 @@ ProductViewComponent& WideProduct(Node& body, ProductId id, Scenery scenery) {
 
 // One of two packs side by side.
 ProductViewComponent& NarrowProduct(Node& row, ProductId id, Scenery scenery) {
-    Node& node = kit::Child(row, std::string(ProductName(id)), {416, 940});
+    Node& node = kit::Child(row, std::string(ProductName(id)), {416, 970});
     auto& view = node.Add<ProductViewComponent>();
     kit::Surface(node, "kit/rounded_large", kit::kLilac);
     Showcase(view, kit::Child(node, "Showcase", {416, 360}, {0, -180}, anchor::kTop), scenery, 150);
@@ -101,7 +101,7 @@ StarterPackOfferDialog& BuildStarterPackOfferDialog(Node& root) {
     auto& dialog = root.Add<StarterPackOfferDialog>();
     Node& body = OfferWindow(dialog, "store/starter_title");
     kit::Paragraph(body, "Note", "store/starter_note");
-    Node& row = kit::Row(kit::Line(body, "Packs", 940), 24);
+    Node& row = kit::Row(kit::Line(body, "Packs", 970), 24);
     dialog.productComponents = {&NarrowProduct(row, ProductId::small_pack, kSky),
                                 &NarrowProduct(row, ProductId::medium_pack, kDusk)};
     dialog.timerTf = &Countdown(body);

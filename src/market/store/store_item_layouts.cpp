@@ -8,6 +8,7 @@ namespace qv::market {
 
 namespace {
 
+constexpr std::string_view kTintedCard = "kit/rounded";
 constexpr float kSlimRow = 156;
 constexpr float kTallRow = 290;
 constexpr Vec2 kBuySize{240, 104};
@@ -15,12 +16,12 @@ constexpr float kBuyRoom = kBuySize.x + 40;
 
 // The card, named after its product, with the picture on the left and the price on the right.
 template <class T>
-T& Row(Node& root, ProductId id, float height, std::string_view card) {
+T& Row(Node& root, ProductId id, float height, std::string_view card, Color tint = kit::kWhite) {
     T& row = root.Add<T>();
     root.DockTop(0, height).Add<LayoutElement>(LayoutWishes{.minHeight = height, .preferredHeight = height});
     row.type = id;
     row.container = &root.AddChild(std::string(ProductName(id)));
-    kit::Card(*row.container, card);
+    kit::Surface(*row.container, card, tint);
 
     const bool isTall = height > kSlimRow;
     const float size = isTall ? 240 : 150;
@@ -45,7 +46,7 @@ kit::Font LeftAligned(const kit::Font& font, float size) {
 }
 
 StoreItemComponent& NoAdsRow(Node& root, ProductId id) {
-    auto& row = Row<NoAdsStoreItemComponent>(root, id, kSlimRow, kit::kCardRaised);
+    auto& row = Row<NoAdsStoreItemComponent>(root, id, kSlimRow, kTintedCard, Color::Hex(0xFFE0E8));
     Node& captions = Captions(row);
     kit::Label(kit::Line(captions, "Name", 68), ProductTerm(id), LeftAligned(kit::kHeading, 50));
     kit::Label(kit::Line(captions, "Note", 46), "store/no_ads_note", LeftAligned(kit::kCaption, 30));
@@ -79,7 +80,7 @@ void AddContents(BagStoreItemComponent& row, float nameMargin) {
 }
 
 StoreItemComponent& BagRow(Node& root, ProductId id) {
-    auto& row = Row<BagStoreItemComponent>(root, id, kTallRow, kit::kCardRaised);
+    auto& row = Row<BagStoreItemComponent>(root, id, kTallRow, kTintedCard, Color::Hex(0xD9F0FF));
     AddContents(row, 24);
     return row;
 }
