@@ -1,4 +1,3 @@
-#include "core/ads/i_ads_manager.h"
 #include "core/dialogs/i_dialog_factory.h"
 #include "core/market/store_dialogs.h"
 #include "market_test.h"
@@ -13,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Season final : Object, IGoldenPassReceiver {
     bool TryTakeGoldenPass() override { return isRunning && ++passes; }
@@ -52,32 +52,35 @@ TEST_F(StoreTest, SellsCoinsThroughTheSheetOnceAndReportsIt) {
     EXPECT_THAT(Dialogs(), ElementsAre("IMagicStoreDialog"));
     EXPECT_THAT(LogNames("sounds"), Contains("purchase").Times(1));
     EXPECT_THAT(LogNames("events"), Contains("SERVICES_MARKET_PURCHASE_RESULT").Times(1));
-    EXPECT_THAT(LogNames("http"), Contains(HasSubstr("/purchase")).Times(1));
+    EXPECT_THAT(LogNames("http"), Contains("purchase").Times(1));
     EXPECT_TRUE(Sandbox().Ledger().unfinished.empty());
     EXPECT_EQ(CoinsAfterKill(), before + 240);
 }
 
-TEST_F(StoreTest, ClosesAndSellsAgainAfterEveryBadEnding) {
-    GoHome();
-    for (const std::string trouble : {"store cancel", "store fail", "store stall", "store defer", "network off"}) {
-        SCOPED_TRACE(trouble);
-        const int before = Coins();
-        Do("set " + trouble);
-        OpenStore();
-        Buy("coins_760");
-        if (trouble == "store stall") Do("wait 30");
-        if (trouble == "store defer") EXPECT_THAT(Dialogs(), Contains("IPurchaseDeferredDialog"));
-        if (trouble == "network off") EXPECT_THAT(Dialogs(), Contains("INoInternetDialog"));
-        DoAll({"reach IMagicStoreDialog", "tap Panel/Store", "wait 1", "reach home"});
-        EXPECT_EQ(Coins(), before);
+class StoreTroubleTest : public StoreTest, public testing::WithParamInterface<std::string> {};
 
-        DoAll({"set network on", "set store ok"});
-        OpenStore();
-        Buy("coins_240");
-        EXPECT_EQ(Coins(), before + 240 + (trouble == "store defer" ? 760 : 0));
-        Do("reach home");
-    }
+TEST_P(StoreTroubleTest, TheStoreClosesAndSellsAgain) {
+    const std::string& trouble = GetParam();
+    GoHome();
+    const int before = Coins();
+    Do(trouble == "offline" ? "set network off" : "set store " + trouble);
+    OpenStore();
+    Buy("coins_760");
+    if (trouble == "stall") Do("wait 30");
+    if (trouble == "defer") EXPECT_THAT(Dialogs(), Contains("IPurchaseDeferredDialog"));
+    if (trouble == "offline") EXPECT_THAT(Dialogs(), Contains("INoInternetDialog"));
+    DoAll({"reach IMagicStoreDialog", "tap Panel/Store", "wait 1"});
+    EXPECT_THAT(Dialogs(), Not(Contains("IMagicStoreDialog")));
+    EXPECT_EQ(Coins(), before);
+
+    DoAll({"reach home", "set network on", "set store ok"});
+    OpenStore();
+    Buy("coins_240");
+    EXPECT_EQ(Coins(), before + 240 + (trouble == "defer" ? 760 : 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(After, StoreTroubleTest, testing::Values("cancel", "fail", "stall", "defer", "offline"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(StoreTest, GrantsAPaidPurchaseExactlyOnceWhereverTheGameIsKilled) {
     Do("set store ok");
