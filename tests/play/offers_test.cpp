@@ -2,6 +2,7 @@
 
 #include "core/market/i_offer_provider.h"
 #include "market/offers/offer_chain.h"
+#include "market/purchases/market_manager.h"
 #include "market_test.h"
 
 namespace qv::test {
@@ -135,6 +136,16 @@ TEST_F(OffersTest, TheWelcomeOfferComesOnceBeforeItsLevel) {
     EXPECT_EQ(Coins(), before + 1200);
     DoAll({"reach level", "restart"});
     EXPECT_NE(ErrorOf("reach IWelcomePackOfferDialog"), "");
+}
+
+TEST_F(OffersTest, TheQueueGoesOnWhenTheCatalogueHasNoWelcomePack) {
+    Begin(1, 4, 4);
+    RunUntil([this] { return market.Get() != nullptr; });
+    std::erase_if(qv::market::MarketManager::Instance()->catalogue.catalog,
+                  [](const MarketItem& item) { return item.productId == ProductId::welcome_pack; });
+    Meet("Starter");
+    Do("reach home");
+    EXPECT_TRUE(IsTappable("Play"));
 }
 
 TEST(OfferScenario, CoolsDownFromItsRealEndByTheMeanDelayInWholeHours) {

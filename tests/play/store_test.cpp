@@ -53,6 +53,13 @@ TEST_F(StoreTest, SellsCoinsThroughTheSheetOnceAndReportsIt) {
     EXPECT_THAT(LogNames("sounds"), Contains("purchase").Times(1));
     EXPECT_THAT(LogNames("events"), Contains("SERVICES_MARKET_PURCHASE_RESULT").Times(1));
     EXPECT_THAT(LogNames("http"), Contains("purchase").Times(1));
+    std::map<std::string, Json> reported;
+    for (const Json& entry : Log("analytics")) reported[entry["name"]] = entry["params"];
+    EXPECT_TRUE(reported.contains("store_view"));
+    for (const char* name : {"purchase_tap", "purchase_success"}) {
+        EXPECT_EQ(reported[name]["item"], "coins_240_0.99") << name;
+        EXPECT_EQ(reported[name]["purchase_place"], "store") << name;
+    }
     EXPECT_TRUE(Sandbox().Ledger().unfinished.empty());
     EXPECT_EQ(CoinsAfterKill(), before + 240);
 }

@@ -182,24 +182,19 @@ void MagicStoreDialog::Hide() {
     if (isShowHideRunning || !IsOpened()) return;
     isShowHideRunning = true;
     SetInputEnable(false);
-
-    auto* video = _dialogFactory->GetDialog<IRewardedVideoDialog>();
-    if (!video || video->IsOpened()) {
-        StartRoutine(FadeOut());
-        return;
-    }
-    // An offer that cannot open runs only its hide handlers.
-    video->OnShowComplete.Add(this, &MagicStoreDialog::OnVideoOfferSettled);
-    video->OnHideComplete.Add(this, &MagicStoreDialog::OnVideoOfferSettled);
-    video->Set(_marketManager->Settings().goldForRewardedVideo, AdsPlacementType::RVOnMarket)->Show();
+    if (!TryOfferVideo()) StartRoutine(FadeOut());
 }
 
-void MagicStoreDialog::OnVideoOfferSettled() {
+bool MagicStoreDialog::TryOfferVideo() {
     auto* video = _dialogFactory->GetDialog<IRewardedVideoDialog>();
-    video->OnShowComplete.RemoveAll(this);
-    video->OnHideComplete.RemoveAll(this);
-    if (_coinsUi) _coinsUi->Unregister(this);
-    FinishHide();
+    if (!video || video->IsOpened()) return false;
+    video->Set(_marketManager->Settings().goldForRewardedVideo, AdsPlacementType::RVOnMarket)->Show();
+    if (!video->IsOpened()) return false;
+    video->OnShowComplete.Add(this, [this] {
+        if (_coinsUi) _coinsUi->Unregister(this);
+        FinishHide();
+    });
+    return true;
 }
 
 Routine MagicStoreDialog::FadeOut() {

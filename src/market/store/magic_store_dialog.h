@@ -41,7 +41,7 @@ private:
     void OnPurchaseSuccess(const MarketItem& item);
     void HideMessageAnim();
 
-    void OnVideoOfferSettled();
+    bool TryOfferVideo();
     Routine FadeOut();
     void FinishHide();
 
