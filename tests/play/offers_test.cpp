@@ -129,7 +129,7 @@ TEST_F(OffersTest, TheStoresRowCountsDownAndGoesWithItsOffer) {
 
 TEST_F(OffersTest, TheWelcomeOfferComesOnceBeforeItsLevel) {
     Begin(1, 100, 5);
-    DoAll({"reach home", "solve", "settle", "tap Continue", "wait 1"});
+    DoAll({"reach home", "tap Play", "wait 2", "solve", "settle", "tap Next", "wait 1"});
     Meet("Welcome");
     const int before = Coins();
     Buy("welcome_pack");
