@@ -1,3 +1,4 @@
+#include "core/ads/i_ads_manager.h"
 #include "core/dialogs/i_dialog_factory.h"
 #include "core/market/store_dialogs.h"
 #include "market_test.h"
@@ -12,7 +13,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 struct Season final : Object, IGoldenPassReceiver {
     bool TryTakeGoldenPass() override { return isRunning && ++passes; }
@@ -77,7 +77,7 @@ TEST_P(StoreTroubleTest, TheStoreClosesAndSellsAgain) {
     if (trouble == "defer") EXPECT_THAT(Dialogs(), Contains("IPurchaseDeferredDialog"));
     if (trouble == "offline") EXPECT_THAT(Dialogs(), Contains("INoInternetDialog"));
     DoAll({"reach IMagicStoreDialog", "tap Panel/Store", "wait 1"});
-    EXPECT_THAT(Dialogs(), Not(Contains("IMagicStoreDialog")));
+    EXPECT_THAT(Dialogs(), ElementsAre("IRewardedVideoDialog"));
     EXPECT_EQ(Coins(), before);
 
     DoAll({"reach home", "set network on", "set store ok"});
@@ -175,6 +175,7 @@ TEST_F(StoreTest, NoAdsLeavesTheListAndComesBackWithARestore) {
     GoHome();
     OpenStore();
     Buy("no_ads");
+    EXPECT_FALSE(Service<IAdsManager>()->IsAdsEnable());
     EXPECT_FALSE(IsShown("no_ads/Buy"));
     DoAll({"restart", "reach home"});
     OpenStore();
