@@ -17,7 +17,8 @@ protected:
     // Every pack is on offer for two hours, and a flow restarts after five.
     void Begin(int delayHours = 1, int levelRequired = 4, int welcomeLevel = 0) {
         Json products = Json::array();
-        for (int id = 7; id <= 13; ++id) products.push_back({{"productId", id}, {"duration", 2}, {"delay", delayHours}});
+        for (int id = 7; id <= 13; ++id)
+            products.push_back({{"productId", id}, {"duration", 2}, {"delay", delayHours}});
         const Json settings{{"levelRequired", levelRequired},
                             {"restartDelay", 5},
                             {"products", products},
@@ -42,7 +43,8 @@ protected:
     }
 
     int ScenarioType() {
-        return Do(fmt::format("record {}", qv::market::OffersData::kKey))["value"]["activeScenario"]["scenarioType"];
+        return Do(fmt::format("record {}",
+                              qv::market::OffersData::kKey))["value"]["activeScenario"]["scenarioType"];
     }
 };
 

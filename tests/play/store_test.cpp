@@ -86,7 +86,8 @@ TEST_P(StoreTroubleTest, TheStoreClosesAndSellsAgain) {
     EXPECT_EQ(Coins(), before + 240 + (trouble == "defer" ? 760 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(After, StoreTroubleTest, testing::Values("cancel", "fail", "stall", "defer", "offline"),
+INSTANTIATE_TEST_SUITE_P(After, StoreTroubleTest,
+                         testing::Values("cancel", "fail", "stall", "defer", "offline"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(StoreTest, GrantsAPaidPurchaseExactlyOnceWhereverTheGameIsKilled) {
@@ -183,7 +184,8 @@ TEST_F(StoreTest, NoAdsLeavesTheListAndComesBackWithARestore) {
 
     std::vector<std::string> calls;
     market->OnPurchaseSuccess.Add(this, [&](const MarketItem& item) { calls.push_back(item.Id()); });
-    market->OnRestoreResult.Add(this, [&](bool isRestored) { calls.emplace_back(isRestored ? "yes" : "no"); });
+    market->OnRestoreResult.Add(this,
+                                [&](bool isRestored) { calls.emplace_back(isRestored ? "yes" : "no"); });
     market->RestorePurchases();
     Do("wait 1");
     EXPECT_THAT(calls, ElementsAre("no_ads", "yes"));
@@ -227,7 +229,8 @@ TEST_F(StoreTest, CountsTheShortfallDownAndThenDropsTheMessage) {
 
 TEST_F(StoreTest, SaysSoOnAnIphoneWhenTheStoreHasNotStarted) {
     options.platform = PlatformKind::Ios;
-    GetDriver().SetCondition("store", [](App& app) { app.GetPlatform().Get<PurchaseService>().SetFailing(true); });
+    GetDriver().SetCondition("store",
+                             [](App& app) { app.GetPlatform().Get<PurchaseService>().SetFailing(true); });
     GoHome();
     OpenStore();
     Buy("coins_240");

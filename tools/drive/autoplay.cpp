@@ -95,8 +95,8 @@ public:
             if (dialogs.empty()) break;
             Dismiss();
         }
-        throw std::runtime_error(fmt::format("'{}' did not come; the screen is '{}' with the dialogs [{}]", view,
-                                             CurrentScreen(), fmt::join(OpenDialogs(), ", ")));
+        throw std::runtime_error(fmt::format("'{}' did not come; the screen is '{}' with the dialogs [{}]",
+                                             view, CurrentScreen(), fmt::join(OpenDialogs(), ", ")));
     }
 
 private:

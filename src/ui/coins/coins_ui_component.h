@@ -103,7 +103,7 @@ private:
 // An empty template leaves its part out.
 struct CoinsUiParts {
     Template<ICoinsFlyVfx> coinsFly;
-    Template<ISaleBadgeComponent> saleBadge;  // is given a node of 230x56 below the counter
+    Template<ISaleBadgeComponent> saleBadge;  // is given a node of 210x56 below the counter
 };
 
 // `root` covers the window.

@@ -41,7 +41,7 @@ CoinsUiComponent& BuildCoinsUi(Node& root, const CoinsUiParts& parts) {
     DressPanel(counter);
 
     if (parts.saleBadge) {
-        Node& badge = kit::Child(*counter.panelTr, "SaleBadge", {230, 56}, {12, -36}, anchor::kBottom);
+        Node& badge = kit::Child(*counter.panelTr, "SaleBadge", {210, 56}, {50, -36}, anchor::kBottom);
         counter.saleBadgeComponent = &parts.saleBadge(badge);
     }
     if (parts.coinsFly) counter.coinsVfxComponent = &parts.coinsFly(root.AddChild("Fly"));

@@ -92,7 +92,8 @@ Commands LevelCommands() {
         {"levels", "", "the loaded level set and its bonus words", Inspect, RunLevels},
         {"goto", "CHAPTER LEVEL", "jumps there as the cheats dialog does", Act, RunGoto},
         {"play", "N", "finishes that many levels, dismissing what is in the way", Act, RunPlay},
-        {"reach", "INTERFACE|SCREEN", "dismisses dialogs until that one, or that screen, is on top", Act, RunReach},
+        {"reach", "INTERFACE|SCREEN", "dismisses dialogs until that one, or that screen, is on top", Act,
+         RunReach},
         {"solve", "", "finishes this level and stops as the level-complete screen comes up", Act, RunSolve},
     };
 }
