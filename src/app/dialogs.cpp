@@ -1,5 +1,8 @@
 #include "app/dialogs.h"
 
+#include "features/daily_gift/daily_gift_dialog.h"
+#include "features/prize_wheel/wonder_wheel_layouts.h"
+#include "features/welcome_gift/welcome_gift_dialog.h"
 #include "features/small_dialogs/cheats_dialog.h"
 #include "features/small_dialogs/notices.h"
 #include "features/small_dialogs/settings_dialog.h"
@@ -64,6 +67,10 @@ std::vector<DialogTemplate> Dialogs() {
         // Butterfly and dictionary
 
         // Gifts, prize wheel and explore
+        DialogTemplate::Of<welcome_gift::IWelcomeGiftDialog>(welcome_gift::BuildWelcomeGiftDialog),
+        DialogTemplate::Of<IDailyGiftDialog>(daily_gift::BuildDailyGiftDialog),
+        DialogTemplate::Of<IWonderWheelDialog>(prize_wheel::BuildWonderWheelDialog),
+        DialogTemplate::Of<IWonderWheelStatusDialog>(prize_wheel::BuildWonderWheelStatusDialog),
 
         // Prompts, settings and notices
         DialogTemplate::Of<ISettingsDialog>(small_dialogs::BuildSettingsDialog),

@@ -1,4 +1,7 @@
 #include "app/features.h"
+#include "features/daily_gift/daily_gift_controller.h"
+#include "features/prize_wheel/wonder_wheel_controller.h"
+#include "features/welcome_gift/welcome_gift_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 
@@ -9,7 +12,7 @@ namespace qv {
 FeatureProvider& BuildFeatures(Node& node) {
     auto& provider = node.Add<FeatureProvider>();
 
-    provider.welcomeGiftComponent = nullptr;
+    provider.welcomeGiftComponent = &node.AddChild("WelcomeGift").Add<welcome_gift::WelcomeGiftComponent>();
 
     provider.rateUsComponent = nullptr;
 
@@ -23,9 +26,9 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.tooltipComponent = &node.AddChild("Tooltips").Add<TooltipController>();
 
-    provider.dailyGiftComponent = nullptr;
+    provider.dailyGiftComponent = &node.AddChild("DailyGift").Add<daily_gift::DailyGiftController>();
 
-    provider.wonderWheelComponent = nullptr;
+    provider.wonderWheelComponent = &node.Instantiate("PrizeWheel", prize_wheel::BuildWonderWheelController);
 
     provider.dictionaryComponent = nullptr;
 

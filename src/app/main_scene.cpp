@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "core/registry/main_scene_context.h"
+#include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "game/effects/coins_fly_vfx.h"
 #include "game/home/home_layout.h"
 #include "game/launcher/launcher_layout.h"
@@ -19,6 +20,7 @@ namespace {
 // Down the sides of the home and level-complete screens.
 game::FeatureButtonTemplates SideButtons() {
     game::FeatureButtonTemplates buttons;
+    buttons.wonderWheel = prize_wheel::BuildWonderWheelButton;
     return buttons;
 }
 
