@@ -2,10 +2,10 @@
 
 #include "features/daily_gift/daily_gift_dialog.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
-#include "features/welcome_gift/welcome_gift_dialog.h"
 #include "features/small_dialogs/cheats_dialog.h"
 #include "features/small_dialogs/notices.h"
 #include "features/small_dialogs/settings_dialog.h"
+#include "features/welcome_gift/welcome_gift_dialog.h"
 #include "game/hints/hint_layouts.h"
 #include "game/vocabulary/vocabulary_layouts.h"
 #include "market/ads/ads_unavailable_dialog.h"

@@ -41,6 +41,7 @@ void GameTest::TearDown() {
 drive::Driver& GameTest::GetDriver() {
     if (!_driver) {
         _driver = std::make_unique<drive::Driver>(options, UnixFromLocal(ParseCivilTime(now).value()) * 1000);
+        if (!hasDailyGift) drive::Execute(*_driver, "set gift off");
     }
     return *_driver;
 }

@@ -70,6 +70,7 @@ protected:
     TemporaryFolder folder;
     std::string now = "2026-12-17T10:00:00";  // local time at the first launch
     AppOptions options;
+    bool hasDailyGift = false;  // it would open, and pay, in nearly every test that reaches the home screen
 
 private:
     std::unique_ptr<drive::Driver> _driver;

@@ -78,7 +78,8 @@ void DailyGiftController::ShowDailyGiftDialog() {
 void DailyGiftController::OnCloseDailyGiftDialog() {
     if (_notifications && !_notifications->IsNotificationsAccepted()) {
         _notifications->AskForDailyGiftNotifications(_playerDataController->LocalizedLevel(),
-                                                     Guard([this] { TryScheduleNotificationRequest(); }), nullptr);
+                                                     Guard([this] { TryScheduleNotificationRequest(); }),
+                                                     nullptr);
     }
     OnHideComplete.InvokeOnce();
 }

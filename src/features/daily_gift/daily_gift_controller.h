@@ -34,7 +34,9 @@ public:
         QV_FIELDS(utcDate, dayCount)
 
         void InitProgress(std::int64_t now) { *this = {now, kMinDayCount}; }
-        void UpdateProgress(std::int64_t now) { *this = {now, dayCount < kMaxDayCount ? dayCount + 1 : kMinDayCount}; }
+        void UpdateProgress(std::int64_t now) {
+            *this = {now, dayCount < kMaxDayCount ? dayCount + 1 : kMinDayCount};
+        }
         int DayCount() const { return std::max(dayCount, kMinDayCount); }
         int NextDayCount() const { return DayCount() < kMaxDayCount ? DayCount() + 1 : kMinDayCount; }
     };

@@ -109,7 +109,8 @@ void DailyGiftDialog::OnVideoWatched() {
     _isDoubleReward = true;
     if (const DailyGift* gift = CurrentGift()) {
         std::vector<Reward> extra = gift->rewards;
-        for (Reward& reward : extra) reward.amount = MathUtil::SaturatingMultiply(reward.amount, gift->multiplier - 1);
+        for (Reward& reward : extra)
+            reward.amount = MathUtil::SaturatingMultiply(reward.amount, gift->multiplier - 1);
         _playerDataController->CollectReward(extra, true);
     }
     Hide();

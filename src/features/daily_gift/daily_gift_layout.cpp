@@ -45,21 +45,24 @@ DailyGiftGoldComponent& BuildCoinsDay(Node& card) {
 
     item.completeView = &card.AddChild("Taken");
     kit::Surface(item.completeView->AddChild("Veil"), "kit/rounded", Color::Hex(0xF7F5FF, 0.55f));
-    kit::Picture(kit::Child(*item.completeView, "Check", {76, 76}, {-24, -24}, anchor::kTopRight), "icons/check_badge");
+    kit::Picture(kit::Child(*item.completeView, "Check", {76, 76}, {-24, -24}, anchor::kTopRight),
+                 "icons/check_badge");
     return item;
 }
 
 DailyGiftPackComponent& BuildPackDay(Node& card) {
     constexpr float kBoxX = -280;
     auto& item = AddCard<DailyGiftPackComponent>(card, {kBoxX, -8});
-    item.titleTf = &kit::Label(kit::Child(card, "Title", {216, 52}, {kBoxX, -42}, anchor::kTop), "daily_gift/day", kDayFont);
+    item.titleTf = &kit::Label(kit::Child(card, "Title", {216, 52}, {kBoxX, -42}, anchor::kTop),
+                               "daily_gift/day", kDayFont);
     Node& box = kit::Child(card, "Box", {165, 165}, {kBoxX, -28});
     kit::Wobble(box);
     kit::Picture(box, "icons/gift");
 
     item.pivotTr = &kit::Row(kit::Child(card, "Rewards", {540, 190}, {120, 0}), 10);
     for (int i = 1; i <= kPackItems; ++i)
-        item.packItems.push_back(&AddReward(kit::Child(*item.pivotTr, "Reward" + std::to_string(i), {170, 190})));
+        item.packItems.push_back(
+            &AddReward(kit::Child(*item.pivotTr, "Reward" + std::to_string(i), {170, 190})));
     return item;
 }
 
@@ -71,7 +74,8 @@ void AddLadder(DailyGiftDialog& dialog, Node& ladder) {
         Node& card = kit::Child(ladder, "Day" + std::to_string(i + 1), kCardSize, place, anchor::kTop);
         dialog.giftItems.push_back(&BuildCoinsDay(card));
     }
-    dialog.giftItems.push_back(&BuildPackDay(kit::Child(ladder, "Day7", kPackSize, {0, kPackSize.y / 2}, anchor::kBottom)));
+    dialog.giftItems.push_back(
+        &BuildPackDay(kit::Child(ladder, "Day7", kPackSize, {0, kPackSize.y / 2}, anchor::kBottom)));
     dialog.starSaluteVfx = &kit::Sparkles(kit::Child(ladder, "Salute", {}));
     dialog.claimSound = &kit::Sounds(ladder, {"daily_gift"});
 }
@@ -80,7 +84,9 @@ void AddLadder(DailyGiftDialog& dialog, Node& ladder) {
 
 DailyGiftDialog& BuildDailyGiftDialog(Node& root) {
     auto& dialog = root.Add<DailyGiftDialog>();
-    Node& body = *kit::DialogWindow(dialog, {.title = "daily_gift/title", .spacing = 28, .hasCloseButton = false}).body;
+    Node& body =
+        *kit::DialogWindow(dialog, {.title = "daily_gift/title", .spacing = 28, .hasCloseButton = false})
+             .body;
     AddLadder(dialog, kit::Line(body, "Ladder", kLadderHeight));
     kit::Paragraph(body, "Hint", "daily_gift/come_back", kit::kCaption);
 
@@ -91,8 +97,9 @@ DailyGiftDialog& BuildDailyGiftDialog(Node& root) {
     dialog.doubleRewardTf = dialog.doubleRewardBtn->GetNode().GetInChildren<TextFieldBehaviour>();
 
     dialog.collectRow = &kit::Line(body, "Plain", 56);
-    dialog.collectBtn = &kit::TextButton(kit::Child(*dialog.collectRow, "Collect", {560, 80}, {0, -8}),
-                                         "daily_gift/collect_plain", kit::kHeading.Sized(44).Colored(kit::kViolet));
+    dialog.collectBtn =
+        &kit::TextButton(kit::Child(*dialog.collectRow, "Collect", {560, 80}, {0, -8}),
+                         "daily_gift/collect_plain", kit::kHeading.Sized(44).Colored(kit::kViolet));
     return dialog;
 }
 

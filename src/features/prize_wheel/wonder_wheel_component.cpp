@@ -15,6 +15,7 @@ constexpr float kWholeTurns = 4 * 360;
 constexpr float kSpinTime = 3;
 constexpr float kRestTime = 0.5f;
 
+constexpr float kHighlightAlpha = 0.65f;
 constexpr float kPointerKick = -24;
 constexpr float kPointerReturnTime = 0.2f;
 
@@ -55,7 +56,7 @@ Routine WonderWheelComponent::RunSpin(int resultId, Action callback) {
         co_await WaitSeconds(kShortestTick);
     }
 
-    tween::Fade(*highlightImg, 1, kRestTime / 3).SetLoops(3, LoopType::Yoyo);
+    tween::Fade(*highlightImg, kHighlightAlpha, kRestTime / 3).SetLoops(3, LoopType::Yoyo);
     co_await WaitSeconds(kRestTime);
     Call(callback);
 }

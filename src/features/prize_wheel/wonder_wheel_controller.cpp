@@ -73,7 +73,8 @@ void WonderWheelController::RemoveListeners() {
 void WonderWheelController::Initialize() {
     if (!Settings().isEnable) return;
     UpdateWonderWheelProgress();
-    _eventDispatcher->AddListener(events::kGameLevelFinishBegin, this, &WonderWheelController::OnGameFinished);
+    _eventDispatcher->AddListener(events::kGameLevelFinishBegin, this,
+                                  &WonderWheelController::OnGameFinished);
 }
 
 void WonderWheelController::OnTimerFinished() {

@@ -55,7 +55,9 @@ public:
     int CurrentSpinCount() const override;
     TimeSpan TimeLeft() const override { return timerComponent->TimeLeft(); }
     const std::vector<WonderWheelReward>& Rewards() const override;
-    const std::vector<KeyValueCounter>& RewardMultipliers() const override { return _data->rewardMultipliers; }
+    const std::vector<KeyValueCounter>& RewardMultipliers() const override {
+        return _data->rewardMultipliers;
+    }
 
     bool IsCurrentSpinFree() override { return CurrentSpin().isFree; }
     int GetSpinResultId() override { return CurrentSpin().rewardId; }

@@ -17,6 +17,7 @@ namespace qv::prize_wheel {
 
 namespace {
 constexpr float kFadeTime = 0.25f;
+constexpr float kDarkness = 0.96f;  // there is no window to cover the screen behind
 constexpr float kGiftDelay = 0.1f;
 constexpr double kBeat = 0.5;
 constexpr int kSpinSound = 2;
@@ -55,7 +56,7 @@ void WonderWheelDialog::OnWillShow() {
     _controller->OnTic.Add(this, &WonderWheelDialog::OnTic);
     _controller->OnFinished.Add(this, &WonderWheelDialog::TimerComplete);
 
-    backgroundComponent->ShowImmediately();
+    backgroundComponent->SetDarkness(kDarkness).ShowImmediately();
     wheelComponent->Init(_controller->Rewards(), _controller->RewardMultipliers());
     spinCountComponent->Init(_controller->SpinsLeft(), _controller->DailySpinsCount());
     OfferNextSpin();
@@ -71,7 +72,8 @@ Routine WonderWheelDialog::ShowAnimation() {
     if (_closesAfterTurn) {
         OnShowComplete.Add(this, &WonderWheelDialog::Hide);
     } else if (ITooltipController* tooltips = _featureProvider->TooltipController()) {
-        if (IFeatureTooltipComponent* tooltip = tooltips->CheckWonderWheelInfoTooltip()) tooltip->Show();
+        if (IFeatureTooltipComponent* tooltip = tooltips->CheckWonderWheelInfoTooltip())
+            tooltip->ShowTooltip();
     }
 }
 
@@ -98,7 +100,8 @@ Routine WonderWheelDialog::HideAnimation() {
 
 void WonderWheelDialog::OnTic(TimeSpan timeLeft) {
     const TimeSpan left = std::max(timeLeft, TimeSpan::Zero());
-    timerTf->Apply(ValueParam(fmt::format("{:02}:{:02}:{:02}", left.WholeHours(), left.Minutes(), left.Seconds())));
+    timerTf->Apply(
+        ValueParam(fmt::format("{:02}:{:02}:{:02}", left.WholeHours(), left.Minutes(), left.Seconds())));
 }
 
 // The flag also serves a midnight that falls in the opening, when Hide is ignored.
@@ -152,7 +155,8 @@ void WonderWheelDialog::Spin() {
     const std::vector<WonderWheelReward>& sectors = _controller->Rewards();
     const auto sector = std::ranges::find(sectors, _controller->GetSpinResultId(), &WonderWheelReward::id);
     if (sector == sectors.end()) return EndTurn();
-    const Win win{*sector, PrizeOf(*sector, _controller->RewardMultipliers()), _controller->CurrentSpinCount()};
+    const Win win{*sector, PrizeOf(*sector, _controller->RewardMultipliers()),
+                  _controller->CurrentSpinCount()};
 
     // Saved in one frame, so that a quit while the wheel turns loses nothing. The counter follows later.
     _playerDataController->CollectReward(win.prize, true);
@@ -166,12 +170,14 @@ Routine WonderWheelDialog::Collect(Win win) {
     if (_analytics) _analytics->WonderWheelCollect(win.spinNumber, win.prize);
     soundComponent->Play(kWinSound);
     confettiVfx->Play();
-    if (win.prize.type == RewardType::Coins) co_await FlyCoins(wheelComponent->GetItemPosition(win.sector.id));
+    if (win.prize.type == RewardType::Coins)
+        co_await FlyCoins(wheelComponent->GetItemPosition(win.sector.id));
     co_await WaitSeconds(kBeat);
 
     if (_controller->SpinsLeft() <= 0) _closesAfterTurn = true;
     if (!_closesAfterTurn) {
-        wheelComponent->UpdateAmount(win.sector.id, PrizeOf(win.sector, _controller->RewardMultipliers()).amount);
+        wheelComponent->UpdateAmount(win.sector.id,
+                                     PrizeOf(win.sector, _controller->RewardMultipliers()).amount);
         co_await WaitSeconds(2 * kBeat);
     }
     spinCountComponent->ReduceSpinCount();

@@ -40,7 +40,7 @@ void SpinCountComponent::Init(int spinCount, int dailySpinCount) {
     const int shown = std::min(dailySpinCount, kMostDots);
     while (std::ssize(_dots) < shown)
         _dots.push_back(&GetNode().Instantiate("Dot" + std::to_string(_dots.size() + 1), dotViewPref));
-    for (int i = 0; DotViewComponent* dot : _dots) dot->GetNode().SetActive(i++ < shown);
+    for (int i = 0; DotViewComponent * dot : _dots) dot->GetNode().SetActive(i++ < shown);
     Light();
 }
 
@@ -50,7 +50,7 @@ void SpinCountComponent::ReduceSpinCount() {
 }
 
 void SpinCountComponent::Light() {
-    for (int i = 0; DotViewComponent* dot : _dots) dot->SetHighlighted(i++ < _spinCount);
+    for (int i = 0; DotViewComponent * dot : _dots) dot->SetHighlighted(i++ < _spinCount);
 }
 
 }  // namespace qv::prize_wheel

@@ -18,9 +18,9 @@ constexpr float kLightRadius = 400;
 
 WonderWheelItemComponent& AddCoinsAmount(Node& prize) {
     auto& item = prize.Add<WonderWheelGoldComponent>();
-    kit::Font font = kit::kLight.Sized(50);
+    kit::Font font = kit::kLight.Sized(46);
     font.shadow.color = kit::kInk.WithAlpha(0.7f);
-    item.amountTf = &kit::ValueLabel(kit::Child(prize, "Amount", {104, 60}, {0, -56}), font);
+    item.amountTf = &kit::ValueLabel(kit::Child(prize, "Amount", {88, 58}, {0, -52}), font);
     return item;
 }
 
@@ -91,7 +91,8 @@ void AddHeader(WonderWheelDialog& dialog, Node& window) {
     Node& timer = kit::Child(window, "Timer", {640, 68}, {0, 545});
     kit::Surface(timer, "kit/pill", kit::kViolet.WithAlpha(0.35f));
     kit::Picture(kit::Child(timer, "Icon", {84, 84}, {30, 4}, anchor::kLeft), "icons/timer");
-    dialog.timerTf = &kit::Label(timer.AddChild("Time").Fill({80, 0, 28, 0}), "prize_wheel/refill", kit::kTag.Sized(36));
+    dialog.timerTf =
+        &kit::Label(timer.AddChild("Time").Fill({80, 0, 28, 0}), "prize_wheel/refill", kit::kTag.Sized(36));
 }
 
 // Heaped at the wheel's foot.
@@ -101,6 +102,16 @@ Node& AddPrizeArt(Node& window) {
     kit::Picture(kit::Child(art, "Bulb", {120, 120}, {-265, -60}).SetRotation(-16), "icons/hint_bulb");
     kit::Picture(kit::Child(art, "Coins", {270, 270}, {365, -5}), "store/coins_2940");
     return art;
+}
+
+void AddLockedWheel(Node& line) {
+    kit::Rays(kit::Child(line, "Rays", {540, 540}), kit::kViolet.WithAlpha(0.3f));
+    Node& wheel = kit::Child(line, "Wheel", {340, 340});
+    kit::Float(wheel, 10);
+    kit::Picture(kit::Child(wheel, "Disc", {288, 288}), "prize_wheel/disc");
+    kit::Picture(wheel.AddChild("Rim"), "prize_wheel/rim");
+    kit::Picture(kit::Child(wheel, "Pointer", {64, 64}, {0, 152}), "prize_wheel/pointer");
+    kit::Picture(kit::Child(wheel, "Lock", {150, 150}, {0, 8}), "icons/padlock");
 }
 
 DotViewComponent& BuildSpinDot(Node& root) {
@@ -128,10 +139,10 @@ WonderWheelDialog& BuildWonderWheelDialog(Node& root) {
     dialog.spinCountComponent = &dots.Add<SpinCountComponent>();
     dialog.spinCountComponent->dotViewPref = BuildSpinDot;
 
-    Node& buttons = kit::Child(window, "Buttons", {620, 150}, {0, -690});
+    Node& buttons = kit::Child(window, "Buttons", {700, 150}, {0, -690});
     buttons.Add<TooltipAnchor>(TooltipTarget::WonderWheelSpin);
-    dialog.freeSpinBtn =
-        &kit::ShiningButton(kit::Child(buttons, "FreeSpin", buttons.Size()), {.term = "prize_wheel/free_spin"});
+    dialog.freeSpinBtn = &kit::ShiningButton(kit::Child(buttons, "FreeSpin", buttons.Size()),
+                                             {.term = "prize_wheel/free_spin"});
     dialog.spinBtn = &kit::ShiningButton(kit::Child(buttons, "VideoSpin", buttons.Size()),
                                          {.term = "prize_wheel/spin", .icon = "icons/video"});
 
@@ -143,8 +154,7 @@ WonderWheelStatusDialog& BuildWonderWheelStatusDialog(Node& root) {
     auto& dialog = root.Add<WonderWheelStatusDialog>();
     Node& body = *kit::DialogWindow(dialog, {.title = "prize_wheel/title", .spacing = 40}).body;
 
-    Node& picture = kit::FloatingIllustration(body, "icons/prize_wheel").GetNode();
-    kit::Picture(kit::Child(picture, "Lock", {130, 130}, {-30, 50}, anchor::kBottomRight), "icons/padlock");
+    AddLockedWheel(kit::Line(body, "Picture", 340));
     dialog.messageTf = &kit::Paragraph(body, "Message", "prize_wheel/levels_left");
 
     Node& progress = kit::Child(body, "Progress", {640, 72});

@@ -22,7 +22,8 @@ IWonderWheelStatusDialog& WonderWheelStatusDialog::Set(Action onLevelButton) {
     return *this;
 }
 
-IWonderWheelStatusDialog& WonderWheelStatusDialog::Set(const IWonderWheelController& controller, int nextLevel) {
+IWonderWheelStatusDialog& WonderWheelStatusDialog::Set(const IWonderWheelController& controller,
+                                                       int nextLevel) {
     const int won = controller.TodayWinCount();
     const int needed = controller.WinCountCondition();
     countTf->Apply(ValueParam(fmt::format("{}/{}", won, needed)));

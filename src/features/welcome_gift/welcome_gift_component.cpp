@@ -19,13 +19,14 @@ void WelcomeGiftComponent::OnGameFinished(const LevelCompleteEvent& event) {
     if (!WelcomeGift().isEnable) return StopListening();
     if (MathUtil::SaturatingAdd(event.result.totalLevel, 1) != WelcomeGift().levelRequired) return;
     StopListening();
-    _eventDispatcher->ScheduleEventCommand(events::kUiScreenDialogsQueue, Command::Make(this, [this](Action onNext) {
-        ScheduleWelcomeGiftDialog(std::move(onNext));
-    }));
+    _eventDispatcher->ScheduleEventCommand(
+        events::kUiScreenDialogsQueue,
+        Command::Make(this, [this](Action onNext) { ScheduleWelcomeGiftDialog(std::move(onNext)); }));
 }
 
 void WelcomeGiftComponent::StopListening() {
-    _eventDispatcher->RemoveListener(events::kGameLevelFinishBegin, this, &WelcomeGiftComponent::OnGameFinished);
+    _eventDispatcher->RemoveListener(events::kGameLevelFinishBegin, this,
+                                     &WelcomeGiftComponent::OnGameFinished);
 }
 
 void WelcomeGiftComponent::ScheduleWelcomeGiftDialog(Action onComplete) {

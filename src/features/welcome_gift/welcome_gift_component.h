@@ -15,7 +15,9 @@ namespace qv::welcome_gift {
 
 // Queues the one-time gift for whichever screen comes before its level. A player who is past that
 // level gets none.
-class WelcomeGiftComponent final : public BaseBehaviour, public IInitializable, public IWelcomeGiftController {
+class WelcomeGiftComponent final : public BaseBehaviour,
+                                   public IInitializable,
+                                   public IWelcomeGiftController {
 public:
     struct Data {
         static constexpr std::string_view kKey =

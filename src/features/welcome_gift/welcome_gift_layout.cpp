@@ -19,9 +19,11 @@ WelcomeGiftDialog& BuildWelcomeGiftDialog(Node& root) {
     dialog.sparklesVfx = &kit::Sparkles(kit::Child(gift, "Sparkles", {}), 360);
     dialog.claimSound = &kit::Sounds(gift, {"reward_claim"});
 
-    dialog.coinsTf = &kit::Label(kit::Line(body, "Amount", 96), "welcome_gift/coins", kit::kHeading.Sized(80));
+    dialog.coinsTf =
+        &kit::Label(kit::Line(body, "Amount", 96), "welcome_gift/coins", kit::kHeading.Sized(80));
     kit::Paragraph(body, "Message", "welcome_gift/message");
-    dialog.okBtn = &kit::ShiningButton(kit::Child(body, "Collect", kit::kButtonSize), {.term = "misc/collect"});
+    dialog.okBtn =
+        &kit::ShiningButton(kit::Child(body, "Collect", kit::kButtonSize), {.term = "misc/collect"});
     return dialog;
 }
 

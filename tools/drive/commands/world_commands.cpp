@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "backend/server.h"
+#include "core/features/daily_gift/daily_gift_config.h"
 #include "drive/command.h"
 #include "engine/canvas/stage.h"
 #include "platform/ads/ad_service.h"
@@ -78,6 +79,17 @@ Answer SetDisk(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+// As if the value had been fetched earlier, so it holds offline too. One that is fetched replaces it.
+Answer SetGift(Driver& driver, Arguments& arguments) {
+    arguments.OneOf({"off"});
+    arguments.End();
+    driver.SetCondition("gift", [](App&) {
+        auto& config = Config<DailyGiftConfig>();
+        StartRoutineOn(config, config.SetRemoteConfig(R"({"isEnable": false})"));
+    });
+    return {};
+}
+
 Answer Resize(Driver& driver, Arguments& arguments) {
     const std::string width = arguments.Word();
     const auto size = ParseWindowSize(fmt::format("{}x{}", width, arguments.Word()));
@@ -110,6 +122,7 @@ Commands WorldCommands() {
          "answers later payment sheets; ask leaves them to taps", Arrange, SetStore},
         {"set ads", "ok|skip|fail|nofill", "how later ads end", Arrange, SetAds},
         {"set disk", "ok|full", "whether writes to the data folder work", Arrange, SetDisk},
+        {"set gift", "off", "keeps the daily gift from greeting the home screen", Arrange, SetGift},
         {"resize", "W H", "changes the window's size", Act, Resize},
         {"alert", "ok|cancel", "answers the system's alert", Act, AnswerAlert},
     };
