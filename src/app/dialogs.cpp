@@ -3,6 +3,8 @@
 #include "features/daily_gift/daily_gift_dialog.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/small_dialogs/cheats_dialog.h"
+#include "features/leaderboard/leaderboard_layouts.h"
+#include "features/seasons/season_layouts.h"
 #include "features/small_dialogs/notices.h"
 #include "features/small_dialogs/settings_dialog.h"
 #include "features/welcome_gift/welcome_gift_dialog.h"
@@ -63,6 +65,14 @@ std::vector<DialogTemplate> Dialogs() {
         // Quests and minigames
 
         // Seasons and leaderboards
+        DialogTemplate::Of<seasons::ISeasonsDialog>(seasons::BuildSeasonsDialog),
+        DialogTemplate::Of<seasons::ISeasonsInfoDialog>(seasons::BuildSeasonsInfoDialog),
+        DialogTemplate::Of<seasons::ISeasonsRewardDialog>(seasons::BuildSeasonsRewardDialog),
+        DialogTemplate::Of<seasons::IGoldenPassOfferDialog>(seasons::BuildGoldenPassOfferDialog),
+        DialogTemplate::Of<ILeaderboardDialog>(leaderboard::BuildLeaderboardDialog),
+        DialogTemplate::Of<ICreateProfileDialog>(leaderboard::BuildCreateProfileDialog),
+        DialogTemplate::Of<leaderboard::ILeaderboardAchievementDialog>(leaderboard::BuildLeaderboardAchievementDialog),
+        DialogTemplate::Of<leaderboard::ILeaderboardLevelRequiredDialog>(leaderboard::BuildLeaderboardLevelRequiredDialog),
 
         // Butterfly and dictionary
 

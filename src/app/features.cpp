@@ -2,6 +2,8 @@
 #include "features/daily_gift/daily_gift_controller.h"
 #include "features/prize_wheel/wonder_wheel_controller.h"
 #include "features/welcome_gift/welcome_gift_component.h"
+#include "features/leaderboard/leaderboard_component.h"
+#include "features/seasons/seasons_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 
@@ -22,7 +24,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.butterflyComponent = nullptr;
 
-    provider.seasonsComponent = nullptr;
+    provider.seasonsComponent = &node.AddChild("Seasons").Add<seasons::SeasonsComponent>();
 
     provider.tooltipComponent = &node.AddChild("Tooltips").Add<TooltipController>();
 
@@ -38,7 +40,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.minigamesComponent = nullptr;
 
-    provider.leaderboardComponent = nullptr;
+    provider.leaderboardComponent = &node.AddChild("Leaderboard").Add<leaderboard::LeaderboardComponent>();
 
     return provider;
 }

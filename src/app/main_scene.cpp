@@ -2,6 +2,8 @@
 
 #include "core/registry/main_scene_context.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
+#include "features/leaderboard/leaderboard_layouts.h"
+#include "features/seasons/season_layouts.h"
 #include "game/effects/coins_fly_vfx.h"
 #include "game/home/home_layout.h"
 #include "game/launcher/launcher_layout.h"
@@ -21,6 +23,8 @@ namespace {
 game::FeatureButtonTemplates SideButtons() {
     game::FeatureButtonTemplates buttons;
     buttons.wonderWheel = prize_wheel::BuildWonderWheelButton;
+    buttons.seasons = seasons::BuildSeasonsButton;
+    buttons.leaderboard = leaderboard::BuildLeaderboardButton;
     return buttons;
 }
 

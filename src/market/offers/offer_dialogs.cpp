@@ -3,7 +3,7 @@
 #include "core/market/i_market_manager.h"
 #include "core/market/store_dialogs.h"
 #include "core/util/string_util.h"
-#include "market/offers/countdown_text.h"
+#include "ui/text/countdown_text.h"
 
 namespace qv::market {
 

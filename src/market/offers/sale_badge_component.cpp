@@ -4,7 +4,7 @@
 #include "core/market/i_offer_provider.h"
 #include "core/market/store_dialogs.h"
 #include "engine/canvas/canvas_group.h"
-#include "market/offers/countdown_text.h"
+#include "ui/text/countdown_text.h"
 
 namespace qv::market {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "market/offers/countdown_text.h"
+#include "ui/text/countdown_text.h"
 
 namespace qv::market {
 

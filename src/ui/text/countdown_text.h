@@ -5,7 +5,7 @@
 #include "core/time/date_time.h"
 #include "core/view/text_field_behaviour.h"
 
-namespace qv::market {
+namespace qv {
 
 // Writes "26:05:03"; never less than "00:00:00".
 inline void ShowCountdown(ITextFieldComponent& field, TimeSpan timeLeft) {
@@ -14,4 +14,4 @@ inline void ShowCountdown(ITextFieldComponent& field, TimeSpan timeLeft) {
         ValueParam(fmt::format("{:02}:{:02}:{:02}", left.WholeHours(), left.Minutes(), left.Seconds())));
 }
 
-}  // namespace qv::market
+}  // namespace qv

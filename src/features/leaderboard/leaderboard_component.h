@@ -1,0 +1,71 @@
+#pragma once
+
+#include <set>
+
+#include "core/components/base_behaviour.h"
+#include "core/dialogs/i_dialog_factory.h"
+#include "core/events/i_event_dispatcher.h"
+#include "core/features/leaderboard/i_leaderboard_controller.h"
+#include "core/game_data/i_game_data.h"
+#include "core/online/i_api_service.h"
+#include "core/online/i_net_manager.h"
+#include "core/player/i_player_data_controller.h"
+#include "core/records/storage_data_provider.h"
+#include "core/registry/services.h"
+
+namespace qv::leaderboard {
+
+// Opens the game server's boards, follows the month by the server's clock and hands out its prizes.
+class LeaderboardComponent final : public BaseBehaviour, public IInitializable, public ILeaderboardController {
+public:
+    struct Data {
+        static constexpr std::string_view kKey =
+            "modules.game.features.leaderboard.controllers.LeaderboardComponent+Data";
+
+        bool isChangeNameDialogShown = false;  // set only once a nickname has been submitted
+        QV_FIELDS(isChangeNameDialogShown)
+    };
+
+    void Initialize() override;
+
+    const LeaderboardSettings& Settings() const override { return Config<LeaderboardsConfig>().Settings(); }
+    const LeaderboardRewardsSettings& RewardsSettings() const override;
+
+    Task<std::optional<LeaderboardDTO>> FetchMonthlyLeaderboardAsync() override;
+    Task<std::optional<LeaderboardDTO>> FetchAllTimeLeaderboardAsync() override;
+
+    bool IsEnableNow() const override;
+    bool IsButtonEnable() const override;
+
+    void ShowLeaderboardDialog() override;
+    void ShowLeaderboardDialogAfterTooltip(Action onHideComplete) override;
+    void ShowLeaderboardUnavailableDialog() override { ShowServerUnavailableDialog(nullptr); }
+    void ShowLevelRequiredDialog() override;
+    void ShowServerUnavailableDialog(Action onHideComplete) override;
+
+private:
+    void OnInitSuccess();
+    void OnServerTimeChanged(DateTime now);
+    void OnMonthlyTimerComplete();
+    void CheckResultsWithDelay();
+    Routine CheckLeaderboardResultsAsync();
+    Routine PresentResult(LeaderboardResultsDTO result, LeaderboardRewards pack, Action onNext);
+
+    void OpenBoards(Action onHideComplete);
+    void ShowCreateProfileDialog();
+    void Rename(const std::string& name);
+
+    StorageDataProvider<Data> _storage;
+    DateTime _nextMonth;
+    // Queued in this run, claimed or not. From then on the server client remembers what is collected.
+    std::set<int> _queuedResults;
+
+    Service<IPlayerDataController> _playerData;
+    Service<IApiService> _api;
+    Service<INetManager> _net;
+    Service<IGameData> _gameData;
+    Service<IDialogFactory> _dialogFactory;
+    Service<IEventDispatcher> _eventDispatcher;
+};
+
+}  // namespace qv::leaderboard
