@@ -25,7 +25,7 @@ struct FakeSeasons : ISeasonsController {
     void ShowSeasonsDialog(Action onComplete) override { close = std::move(onComplete); }
     void TryAutoShowSeasonsDialog(Action, Action) override {}
 
-    SeasonsSettings settings{.levelRequired = 5};
+    SeasonsSettings settings{.isEnable = true, .levelRequired = 5};
     SeasonProgress progress{.stageProgress = {{.stage = 1}}};
     ConcreteSeason season{{.stages = {{.stageId = 1, .pointsRequired = 300}}}, progress, {}};
     Action close;

@@ -10,10 +10,11 @@ namespace {
 constexpr UnixMs kHour = 3'600'000;
 constexpr UnixMs kMonth = kHour * 24 * 30;
 
-// Each rival earns this share of what the one before does, so tenth place takes about half of what
-// first place does, and the tail is within reach of a first evening.
-constexpr double kBestMonthlyScore = 6000;
-constexpr double kPaceStep = 0.93;
+// Each rival earns this share of what the one before does. A level brings from 150 hearts early on to
+// several hundred later, so tenth place (about 1400 a day) goes to whoever plays enough to finish the
+// season pass, first place takes twice that and more, and the tail is within reach of a first evening.
+constexpr double kBestMonthlyScore = 100'000;
+constexpr double kPaceStep = 0.91;
 
 constexpr std::array kNicknames = {
     "InkyOwl",    "Marta_K",     "wordsmith88", "TeaAndTiles", "Oleg.V",   "PuzzleFox",   "grandma_jo",

@@ -66,7 +66,7 @@ bool Introduces(int level, const IWonderWheelController* wheel) {
 }
 
 bool Introduces(int level, const ISeasonsController* seasons) {
-    return seasons && level == seasons->Settings().levelRequired;
+    return seasons && seasons->Settings().isEnable && level == seasons->Settings().levelRequired;
 }
 
 bool Introduces(int level, const IQuestsController* quests) {
