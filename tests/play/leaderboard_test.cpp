@@ -86,7 +86,7 @@ TEST_F(LeaderboardTest, AMonthsPrizeIsPaidOnceThoughTheServerNeverHearsOfIt) {
 TEST_F(LeaderboardTest, EachReasonForHavingNoBoardsHasItsDialog) {
     DoAll({"settle", "goto 1 3", "restart", "settle"});
     EXPECT_FALSE(IsShown("Leaderboard/View/Open"));
-    Do("tap Score");
+    Do("tap Score/Container/Heart");
     Do("settle");
     EXPECT_THAT(TextOf("Body/Message"), testing::HasSubstr("level 4"));
 

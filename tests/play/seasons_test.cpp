@@ -54,7 +54,7 @@ TEST_F(SeasonsTest, SeasonsKeepToTheirGridOfDaysAndCountThoseThatWereMissed) {
     Seasons().OnSeasonFinished.Add([&finishes] { ++finishes; });
     Away(13);
     EXPECT_EQ(Seasons().SeasonLeftTime().WholeHours(), 13);
-    DoAll({"tap Seasons/View/Open", "settle", "tap Window/Close"});
+    DoAll({"tap Seasons/View/Open", "settle", "tap Window/Close", "settle"});
     Away(1);
     EXPECT_THAT(Dialogs(), IsEmpty());
     EXPECT_FALSE(IsShown("Seasons/View/Open"));
@@ -81,8 +81,8 @@ TEST_F(SeasonsTest, TheFirstSeasonWaitsForItsLevelAndCountsTheHappinessSinceSetu
     Away(1);
     EXPECT_EQ(Seasons().SeasonNumber(), 0);
 
-    const int coins = Coins();
     DoAll({"tap Play", "solve", "settle"});
+    const int coins = Coins();
     EXPECT_THAT(Dialogs(), ElementsAre("ISeasonButtonTooltipDialog"));
     DoAll({"tap Ok", "settle", "tap Ok", "settle", "tap Ok", "settle", "tap Ok", "wait 4"});
     EXPECT_THAT(Dialogs(), ElementsAre("ISeasonsDialog"));

@@ -36,6 +36,7 @@ void LeaderboardItemComponent::Set(bool isMonthly, const LeaderboardEntryDTO& en
 
     const bool hasMedal = _place >= 1 && _place <= kMedalPlaces;
     medalImg->GetNode().SetActive(hasMedal);
+    placeTf->GetNode().SetActive(!hasMedal);
     if (hasMedal) medalImg->SetSprite(fmt::format("leaderboard/medal_{}", _place));
 
     const bool hasGift = isMonthly && _place >= 1 && _place <= kGiftPlaces;

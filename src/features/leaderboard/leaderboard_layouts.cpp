@@ -12,7 +12,7 @@ namespace qv::leaderboard {
 namespace {
 
 constexpr int kRows = 50;
-constexpr float kRowHeight = 116;
+constexpr float kRowHeight = 122;
 
 // --- A row of a board
 
