@@ -90,7 +90,7 @@ TEST_F(LeaderboardsTest, OnlyItsOwnerCompletesAResult) {
 TEST_F(LeaderboardsTest, RivalsKeepPlayingAndCompeteForThePrizes) {
     options.hasRivals = true;
     Restart();
-    const Headers ann = Register("ann", 500);
+    const Headers ann = Register("ann", 5000);
     const json before = Entries("monthly?count=50", ann);
     EXPECT_EQ(before.size(), 50);
 
