@@ -1,10 +1,10 @@
 #include "app/dialogs.h"
 
 #include "features/daily_gift/daily_gift_dialog.h"
-#include "features/prize_wheel/wonder_wheel_layouts.h"
-#include "features/small_dialogs/cheats_dialog.h"
 #include "features/leaderboard/leaderboard_layouts.h"
+#include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/seasons/season_layouts.h"
+#include "features/small_dialogs/cheats_dialog.h"
 #include "features/small_dialogs/notices.h"
 #include "features/small_dialogs/settings_dialog.h"
 #include "features/welcome_gift/welcome_gift_dialog.h"
@@ -71,8 +71,10 @@ std::vector<DialogTemplate> Dialogs() {
         DialogTemplate::Of<seasons::IGoldenPassOfferDialog>(seasons::BuildGoldenPassOfferDialog),
         DialogTemplate::Of<ILeaderboardDialog>(leaderboard::BuildLeaderboardDialog),
         DialogTemplate::Of<ICreateProfileDialog>(leaderboard::BuildCreateProfileDialog),
-        DialogTemplate::Of<leaderboard::ILeaderboardAchievementDialog>(leaderboard::BuildLeaderboardAchievementDialog),
-        DialogTemplate::Of<leaderboard::ILeaderboardLevelRequiredDialog>(leaderboard::BuildLeaderboardLevelRequiredDialog),
+        DialogTemplate::Of<leaderboard::ILeaderboardAchievementDialog>(
+            leaderboard::BuildLeaderboardAchievementDialog),
+        DialogTemplate::Of<leaderboard::ILeaderboardLevelRequiredDialog>(
+            leaderboard::BuildLeaderboardLevelRequiredDialog),
 
         // Butterfly and dictionary
 

@@ -1,9 +1,9 @@
 #include "app/features.h"
 #include "features/daily_gift/daily_gift_controller.h"
-#include "features/prize_wheel/wonder_wheel_controller.h"
-#include "features/welcome_gift/welcome_gift_component.h"
 #include "features/leaderboard/leaderboard_component.h"
+#include "features/prize_wheel/wonder_wheel_controller.h"
 #include "features/seasons/seasons_component.h"
+#include "features/welcome_gift/welcome_gift_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 

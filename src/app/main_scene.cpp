@@ -1,8 +1,8 @@
 #include "app/main_scene.h"
 
 #include "core/registry/main_scene_context.h"
-#include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/leaderboard/leaderboard_layouts.h"
+#include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/seasons/season_layouts.h"
 #include "game/effects/coins_fly_vfx.h"
 #include "game/home/home_layout.h"

@@ -18,7 +18,8 @@ protected:
     LeaderboardTest() {
         now = "2026-12-31T22:00:00";
         Json remote{{"leaderboards_setup", {{"isEnable", true}, {"levelRequired", 4}}}};
-        for (const char* other : {"daily_gift_setup", "free_gift_setup", "quests_setup", "wonder_wheel_setup", "season_setup"})
+        for (const char* other :
+             {"daily_gift_setup", "free_gift_setup", "quests_setup", "wonder_wheel_setup", "season_setup"})
             remote[other] = {{"isEnable", false}, {"levelRequired", 999}};
         SetRemoteConfig(remote.dump());
     }
@@ -38,7 +39,8 @@ protected:
 
 TEST_F(LeaderboardTest, BothBoardsShowAndTheNicknameIsAskedForUntilItIsGiven) {
     LaunchAtHome(kUnbeatable);
-    DoAll({kOpen, "settle", "tap CreateProfileDialog/View/Group/Safe/Window/Close", "settle", "tap Close", "settle"});
+    DoAll({kOpen, "settle", "tap CreateProfileDialog/View/Group/Safe/Window/Close", "settle", "tap Close",
+           "settle"});
     DoAll({kOpen, "settle", "type a я!b"});
     EXPECT_FALSE(IsShown("Submit"));
     DoAll({"type <_9>", "tap Submit", "settle"});

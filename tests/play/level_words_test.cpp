@@ -166,7 +166,7 @@ TEST_F(LevelWordsTest, TheLastWordIsHighlightedOnce) {
 
 TEST_F(LevelWordsTest, PlayWaitsForTheQueuedPopUpsInTheirOrder) {
     Enter();
-    DoAll({"tap Back", "settle"});
+    DoAll({"tap Back", "reach home", "settle"});
     std::vector<std::string_view> ran;
     Action release;
     Service<IEventDispatcher>()->AddListener(events::kGameLevelStartBegin, this, [&] {

@@ -25,10 +25,15 @@ protected:
         };
         Json season{{"id", 7}, {"daysDuration", duration}, {"daysDelay", delay}, {"stages", Json::array()}};
         for (int n = 1; n <= stageCount; ++n) {
-            season["stages"].push_back({{"stageId", n}, {"pointsRequired", 100 * n}, {"freePass", coins(10 * n)}, {"goldenPass", coins(100 * n)}});
+            season["stages"].push_back({{"stageId", n},
+                                        {"pointsRequired", 100 * n},
+                                        {"freePass", coins(10 * n)},
+                                        {"goldenPass", coins(100 * n)}});
         }
-        Json remote{{"season_setup", {{"isEnable", true}, {"levelRequired", levelRequired}, {"seasons", {season}}}}};
-        for (const char* other : {"daily_gift_setup", "free_gift_setup", "quests_setup", "wonder_wheel_setup", "leaderboards_setup"})
+        Json remote{
+            {"season_setup", {{"isEnable", true}, {"levelRequired", levelRequired}, {"seasons", {season}}}}};
+        for (const char* other : {"daily_gift_setup", "free_gift_setup", "quests_setup", "wonder_wheel_setup",
+                                  "leaderboards_setup"})
             remote[other] = {{"isEnable", false}, {"levelRequired", 999}};
         SetRemoteConfig(remote.dump());
     }
@@ -166,10 +171,14 @@ TEST(SeasonStagesTest, TheBarRunsThroughTheRowsWithoutAGap) {
         std::vector<float> fills;  // two for each row
     };
     const Case cases[] = {
-        {{100, 200, 300}, -5, {0, 0, 0, 0, 0, 0}},     {{100, 200, 300}, 60, {0.6f, 0, 0, 0, 0, 0}},
-        {{100, 200, 300}, 100, {1, 0, 0, 0, 0, 0}},    {{100, 200, 300}, 120, {1, 0.4f, 0, 0, 0, 0}},
-        {{100, 200, 300}, 150, {1, 1, 0, 0, 0, 0}},    {{100, 200, 300}, 170, {1, 1, 0.4f, 0, 0, 0}},
-        {{100, 200, 300}, 999, {1, 1, 1, 1, 1, 0}},    {{100, 100, 100}, 50, {0.5f, 0, 0, 0, 0, 0}},
+        {{100, 200, 300}, -5, {0, 0, 0, 0, 0, 0}},
+        {{100, 200, 300}, 60, {0.6f, 0, 0, 0, 0, 0}},
+        {{100, 200, 300}, 100, {1, 0, 0, 0, 0, 0}},
+        {{100, 200, 300}, 120, {1, 0.4f, 0, 0, 0, 0}},
+        {{100, 200, 300}, 150, {1, 1, 0, 0, 0, 0}},
+        {{100, 200, 300}, 170, {1, 1, 0.4f, 0, 0, 0}},
+        {{100, 200, 300}, 999, {1, 1, 1, 1, 1, 0}},
+        {{100, 100, 100}, 50, {0.5f, 0, 0, 0, 0, 0}},
         {{0, 0}, 0, {1, 1, 1, 0}},
     };
     for (const Case& c : cases) {

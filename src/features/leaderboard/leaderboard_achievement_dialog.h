@@ -29,7 +29,7 @@ public:
     TextFieldBehaviour* titleTf = nullptr;
     TextFieldBehaviour* messageTf = nullptr;
     IClaimRewardsComponent* claimRewardsComponent = nullptr;
-    std::vector<Node*> cupsImg;  // from the first place down
+    std::vector<Node*> cupsImg;             // from the first place down
     TextFieldBehaviour* placeTf = nullptr;  // stands in for a cup at the places that have none
     ParticleSystem* confettiVfx = nullptr;
 

@@ -5,7 +5,8 @@
 namespace qv::leaderboard {
 
 void LeaderboardButtonComponent::AddListeners() {
-    leaderboardBtn->ClickAction.Add(this, [this] { _features->LeaderboardController()->ShowLeaderboardDialog(); });
+    leaderboardBtn->ClickAction.Add(this,
+                                    [this] { _features->LeaderboardController()->ShowLeaderboardDialog(); });
 }
 
 void LeaderboardButtonComponent::Show() {

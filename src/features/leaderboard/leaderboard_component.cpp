@@ -49,7 +49,8 @@ Task<std::optional<LeaderboardDTO>> LeaderboardComponent::FetchAllTimeLeaderboar
 // --- The month and its prizes
 
 void LeaderboardComponent::Initialize() {
-    if (Settings().isEnable && !Settings().isHidden) _api->DoOnInitialized(Guard([this] { OnInitSuccess(); }));
+    if (Settings().isEnable && !Settings().isHidden)
+        _api->DoOnInitialized(Guard([this] { OnInitSuccess(); }));
 }
 
 void LeaderboardComponent::OnInitSuccess() {
@@ -73,7 +74,8 @@ void LeaderboardComponent::OnMonthlyTimerComplete() {
 
 // The month ends for every player at the same moment; this spreads their requests out.
 void LeaderboardComponent::CheckResultsWithDelay() {
-    CallAfter(*this, std::floor(RandomUtil::Next(2.0f, 5.0f)), [this] { StartRoutine(CheckLeaderboardResultsAsync()); });
+    CallAfter(*this, std::floor(RandomUtil::Next(2.0f, 5.0f)),
+              [this] { StartRoutine(CheckLeaderboardResultsAsync()); });
 }
 
 Routine LeaderboardComponent::CheckLeaderboardResultsAsync() {
@@ -92,7 +94,8 @@ Routine LeaderboardComponent::CheckLeaderboardResultsAsync() {
     }
 }
 
-Routine LeaderboardComponent::PresentResult(LeaderboardResultsDTO result, LeaderboardRewards pack, Action onNext) {
+Routine LeaderboardComponent::PresentResult(LeaderboardResultsDTO result, LeaderboardRewards pack,
+                                            Action onNext) {
     co_await WaitSeconds(kPauseBeforeResult);
     auto* dialog = _dialogFactory->GetDialog<ILeaderboardAchievementDialog>();
     if (!dialog) co_return Call(onNext);
@@ -120,7 +123,8 @@ void LeaderboardComponent::ShowLeaderboardDialogAfterTooltip(Action onHideComple
 void LeaderboardComponent::OpenBoards(Action onHideComplete) {
     auto* dialog = _dialogFactory->GetDialog<ILeaderboardDialog>();
     if (!dialog) return Call(onHideComplete);
-    if (!_storage->isChangeNameDialogShown) dialog->OnShowComplete.Add(this, &LeaderboardComponent::ShowCreateProfileDialog);
+    if (!_storage->isChangeNameDialogShown)
+        dialog->OnShowComplete.Add(this, &LeaderboardComponent::ShowCreateProfileDialog);
     dialog->OnHideComplete.Add(this, std::move(onHideComplete));
     dialog->Inject(*this).Show();
 }

@@ -16,7 +16,9 @@
 namespace qv::leaderboard {
 
 // Opens the game server's boards, follows the month by the server's clock and hands out its prizes.
-class LeaderboardComponent final : public BaseBehaviour, public IInitializable, public ILeaderboardController {
+class LeaderboardComponent final : public BaseBehaviour,
+                                   public IInitializable,
+                                   public ILeaderboardController {
 public:
     struct Data {
         static constexpr std::string_view kKey =

@@ -23,7 +23,8 @@ std::string_view GiftSprite(int place) {
 
 void LeaderboardItemComponent::AddListeners() {
     giftboxBtn->ClickAction.Add(this, [this] {
-        OnGiftboxHandle.Invoke(_place, TransformUtil::GetPositionOnCanvas(giftboxBtn->GetNode()) + kBubbleLift);
+        OnGiftboxHandle.Invoke(_place,
+                               TransformUtil::GetPositionOnCanvas(giftboxBtn->GetNode()) + kBubbleLift);
     });
 }
 

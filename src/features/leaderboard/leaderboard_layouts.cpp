@@ -34,7 +34,8 @@ LeaderboardItemComponent& BuildRow(Node& root) {
     row.activeStateObj = &entry;
     row.bgImg = &kit::Surface(entry, "kit/rounded", kit::kInk);
     row.placeTf = &kit::ValueLabel(kit::Child(entry, "Place", {104, 60}, {68, 0}, anchor::kLeft), kFont);
-    row.medalImg = &kit::Picture(kit::Child(entry, "Medal", {108, 108}, {68, 4}, anchor::kLeft), "leaderboard/medal_1");
+    row.medalImg =
+        &kit::Picture(kit::Child(entry, "Medal", {108, 108}, {68, 4}, anchor::kLeft), "leaderboard/medal_1");
     row.nameTf = &kit::PlainLabel(entry.AddChild("Name").Fill({136, 0, 350, 0}),
                                   kFont.With(&TextStyle::minSize, 32.0f).Aligned(TextAlign::Left).Literal());
 
@@ -57,8 +58,10 @@ void BuildTabs(LeaderboardDialog& dialog, Node& body) {
 
     constexpr kit::Font kFont = kit::kCaption.Sized(38);
     dialog.monthlyObj = &body.AddChild("MonthlyNote").DockTop(126, 68, 12);
-    kit::Label(dialog.monthlyObj->AddChild("Text").Fill({8, 0, 340, 0}), "leaderboard/monthly_note", kFont.Aligned(TextAlign::Left));
-    dialog.timeLeft = &BuildTimeLeftLabel(kit::Child(*dialog.monthlyObj, "TimeLeft", {300, 68}, {-150, 0}, anchor::kRight), 0.7f);
+    kit::Label(dialog.monthlyObj->AddChild("Text").Fill({8, 0, 340, 0}), "leaderboard/monthly_note",
+               kFont.Aligned(TextAlign::Left));
+    dialog.timeLeft = &BuildTimeLeftLabel(
+        kit::Child(*dialog.monthlyObj, "TimeLeft", {300, 68}, {-150, 0}, anchor::kRight), 0.7f);
     dialog.allTimeObj = &body.AddChild("AllTimeNote").DockTop(126, 68, 12);
     kit::Label(*dialog.allTimeObj, "leaderboard/all_time_note", kFont);
 }
@@ -92,7 +95,8 @@ LeaderboardDialog& BuildLeaderboardDialog(Node& root) {
     Node& shell = kit::DialogShell(dialog);
     Node& screen = shell.AddChild("Screen");
     dialog.screenCanvasGroup = &screen.Add<CanvasGroup>();
-    const kit::Window window = kit::WindowFrame(screen, {.title = "leaderboard/title", .width = 1000, .height = 1560});
+    const kit::Window window =
+        kit::WindowFrame(screen, {.title = "leaderboard/title", .width = 1000, .height = 1560});
     dialog.closeBtn = window.closeButton;
     Node& body = *window.body;
     BuildTabs(dialog, body);
@@ -110,22 +114,28 @@ LeaderboardDialog& BuildLeaderboardDialog(Node& root) {
 
 CreateProfileDialog& BuildCreateProfileDialog(Node& root) {
     auto& dialog = root.Add<CreateProfileDialog>();
-    Node& body = *kit::DialogWindow(dialog, {.title = "leaderboard/name_title", .width = 880, .spacing = 28}).body;
+    Node& body =
+        *kit::DialogWindow(dialog, {.title = "leaderboard/name_title", .width = 880, .spacing = 28}).body;
     kit::Illustration(body, "leaderboard/avatar", 170);
     kit::Paragraph(body, "Message", "leaderboard/name_message");
-    dialog.nameIf = &kit::InputField(kit::Line(body, "Name", 112), "leaderboard/name_placeholder", CreateProfileDialog::kLongestName);
+    dialog.nameIf = &kit::InputField(kit::Line(body, "Name", 112), "leaderboard/name_placeholder",
+                                     CreateProfileDialog::kLongestName);
     kit::Paragraph(body, "Hint", "leaderboard/name_hint", kit::kCaption);
 
     // The grey twin holds the button's place until the name is long enough.
     Node& slot = kit::Child(body, "Slot", kit::kButtonSize);
-    kit::PillFace(kit::Child(slot, "Waiting", kit::kButtonSize), {.term = "leaderboard/name_save", .tone = kit::Tone::Grey});
+    kit::PillFace(kit::Child(slot, "Waiting", kit::kButtonSize),
+                  {.term = "leaderboard/name_save", .tone = kit::Tone::Grey});
     dialog.submitBtn = &kit::MainButton(slot, "Submit", "leaderboard/name_save");
     return dialog;
 }
 
 LeaderboardAchievementDialog& BuildLeaderboardAchievementDialog(Node& root) {
     auto& dialog = root.Add<LeaderboardAchievementDialog>();
-    Node& body = *kit::DialogWindow(dialog, {.title = "leaderboard/result_ribbon", .hasCloseButton = false, .shell = {.showSound = "rank_up"}}).body;
+    Node& body = *kit::DialogWindow(dialog, {.title = "leaderboard/result_ribbon",
+                                             .hasCloseButton = false,
+                                             .shell = {.showSound = "rank_up"}})
+                      .body;
     BuildCups(dialog, kit::Line(body, "Stage", 500));
     dialog.titleTf = &kit::Paragraph(body, "Result", "leaderboard/result_title", kit::kHeading);
     dialog.messageTf = &kit::Paragraph(body, "Message", "leaderboard/result_message");

@@ -12,7 +12,8 @@ void AddPoint(Node& column, std::string name, std::string_view icon, std::string
     Node& line = kit::Line(column, std::move(name), height);
     kit::Card(line);
     kit::Picture(kit::Child(line, "Icon", Vec2::All(height * 0.7f), {92, 0}, anchor::kLeft), icon);
-    kit::Label(line.AddChild("Text").Fill({184, 10, 24, 10}), term, kit::kBody.Sized(38).Aligned(TextAlign::Left));
+    kit::Label(line.AddChild("Text").Fill({184, 10, 24, 10}), term,
+               kit::kBody.Sized(38).Aligned(TextAlign::Left));
 }
 
 void AddThirdSound(DialogComponent& dialog, Sound sound) {
@@ -62,11 +63,14 @@ SeasonsRewardDialog& BuildSeasonsRewardDialog(Node& root) {
     AddThirdSound(dialog, {"reward_claim"});
 
     kit::Rays(kit::Child(window, "Rays", {1000, 1000}, {0, 30}));
-    kit::Label(kit::Child(window, "Title", {900, 110}, {0, 380}), "seasons/reward_title", kit::kLight.Sized(80));
+    kit::Label(kit::Child(window, "Title", {900, 110}, {0, 380}), "seasons/reward_title",
+               kit::kLight.Sized(80));
     Node& row = kit::Row(kit::Child(window, "Rewards", {1040, 340}), 4);
     using enum RewardType;
-    for (const auto& [name, type] : {std::pair{"Coins", Coins}, {"RandomLetter", RandomLetterHint},
-                                     {"Magnifier", MagnifierHint}, {"Flower", FlowerHint}}) {
+    for (const auto& [name, type] : {std::pair{"Coins", Coins},
+                                     {"RandomLetter", RandomLetterHint},
+                                     {"Magnifier", MagnifierHint},
+                                     {"Flower", FlowerHint}}) {
         dialog.rewardComponents.push_back(&BuildRewardItem(kit::Child(row, name, {256, 340}), type));
     }
     dialog.sparksVfx = {&kit::Sparkles(kit::Child(window, "Sparks", {}), 420)};

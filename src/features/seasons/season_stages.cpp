@@ -23,7 +23,8 @@ int StageCount(const ConcreteSeason& season) {
 }
 
 bool CanClaim(const SeasonStageProgress& stage, bool isFree, bool isPremium) {
-    return stage.isReached && (isFree ? !stage.isFreeRewardCollected : isPremium && !stage.isGoldenRewardCollected);
+    return stage.isReached &&
+           (isFree ? !stage.isFreeRewardCollected : isPremium && !stage.isGoldenRewardCollected);
 }
 
 std::optional<int> FirstStageToClaim(const ConcreteSeason& season) {

@@ -52,7 +52,8 @@ void SeasonStateComponent::Set(const ConcreteSeason& season, int index, int poin
     progress02Img->SetFillAmount(fills.outgoing);
 
     Cell(true).Set(stage.freePass, {entry.isReached, entry.isFreeRewardCollected});
-    Cell(false).Set(stage.goldenPass, {entry.isReached, entry.isGoldenRewardCollected, season.progress.isPremium});
+    Cell(false).Set(stage.goldenPass,
+                    {entry.isReached, entry.isGoldenRewardCollected, season.progress.isPremium});
 }
 
 void SeasonStateComponent::ForceClaim(bool isFree) {

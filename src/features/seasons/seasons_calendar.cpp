@@ -48,14 +48,16 @@ void SeasonsComponent::TryValidateProgress(DateTime now) {
 
 void SeasonsComponent::StartWhenUnlocked(DateTime today) {
     if (!Settings().isEnable) return;
-    _eventDispatcher->RemoveListener(events::kGameLevelFinishComplete, this, &SeasonsComponent::OnLevelFinished);
+    _eventDispatcher->RemoveListener(events::kGameLevelFinishComplete, this,
+                                     &SeasonsComponent::OnLevelFinished);
     if (_playerData->LocalizedLevel() >= Settings().levelRequired) return StartNewSeason(today);
     _eventDispatcher->AddListener(events::kGameLevelFinishComplete, this, &SeasonsComponent::OnLevelFinished);
 }
 
 void SeasonsComponent::OnLevelFinished() {
     if (_playerData->LocalizedLevel() + 1 < Settings().levelRequired) return;
-    _eventDispatcher->RemoveListener(events::kGameLevelFinishComplete, this, &SeasonsComponent::OnLevelFinished);
+    _eventDispatcher->RemoveListener(events::kGameLevelFinishComplete, this,
+                                     &SeasonsComponent::OnLevelFinished);
     StartNewSeason(_timeController->ActualTime().Date());
 }
 
@@ -105,7 +107,8 @@ void SeasonsComponent::RunSeason(const Season& season) {
 TimeSpan SeasonsComponent::SeasonLeftTime() const {
     const std::optional<SeasonProgress>& progress = _storage->progress;
     const auto dates = progress && progress->IsRunning() ? SeasonDates::Parse(*progress) : std::nullopt;
-    return dates ? std::max(dates->finish - _timeController->ActualTime(), TimeSpan::Zero()) : TimeSpan::Zero();
+    return dates ? std::max(dates->finish - _timeController->ActualTime(), TimeSpan::Zero())
+                 : TimeSpan::Zero();
 }
 
 }  // namespace qv::seasons

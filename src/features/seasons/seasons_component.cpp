@@ -34,10 +34,12 @@ void SeasonsComponent::SetActiveSeason(const Season& season) {
 void SeasonsComponent::SetListening(bool isListening) {
     if (std::exchange(_isListening, isListening) == isListening) return;
     if (isListening) {
-        _eventDispatcher->AddListener(events::kGameScreenTriggerChanged, this, &SeasonsComponent::OnScreenChanged);
+        _eventDispatcher->AddListener(events::kGameScreenTriggerChanged, this,
+                                      &SeasonsComponent::OnScreenChanged);
         _timeController->OnTimeChanged.Add(this, &SeasonsComponent::OnTimeChanged);
     } else {
-        _eventDispatcher->RemoveListener(events::kGameScreenTriggerChanged, this, &SeasonsComponent::OnScreenChanged);
+        _eventDispatcher->RemoveListener(events::kGameScreenTriggerChanged, this,
+                                         &SeasonsComponent::OnScreenChanged);
         _timeController->OnTimeChanged.Remove(this, &SeasonsComponent::OnTimeChanged);
     }
 }

@@ -24,7 +24,8 @@ int CycleDays(const Season& season);
 bool IsPlayable(const Season& season);
 
 struct SeasonsData {
-    static constexpr std::string_view kKey = "modules.game.features.seasons.controllers.SeasonsComponent+Data";
+    static constexpr std::string_view kKey =
+        "modules.game.features.seasons.controllers.SeasonsComponent+Data";
 
     bool isSetupComplete = false;
     int setupPoints = 0;  // happiness from before there were seasons, which the first one leaves out

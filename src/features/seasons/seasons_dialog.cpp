@@ -103,7 +103,9 @@ void SeasonsDialog::MakeRows(int count) {
     _rows.clear();
     scrollRect->Content().DestroyChildren();
     for (int i = 0; i < count; ++i) {
-        const auto& build = i == 0 ? seasonStateFirstPref : i == count - 1 ? seasonStateLastPref : seasonStatePref;
+        const auto& build = i == 0           ? seasonStateFirstPref
+                            : i == count - 1 ? seasonStateLastPref
+                                             : seasonStatePref;
         SeasonStateComponent& row = scrollRect->Content().Instantiate(fmt::format("Stage{}", i + 1), build);
         row.OnClaim.Add(this, &SeasonsDialog::Claim);
         row.OnGoldenPassWanted.Add(this, &SeasonsDialog::ShowGoldenPassOfferDialog);
@@ -122,7 +124,8 @@ void SeasonsDialog::ScrollToNextReward(const ConcreteSeason& season) {
 
 void SeasonsDialog::Claim(int stageId, bool isFree) {
     if (!Seasons()->ClaimReward(stageId, isFree)) return;
-    const auto* stage = CollectionUtil::FindBy(Seasons()->ActiveSeason()->season.stages, &SeasonsStage::stageId, stageId);
+    const auto* stage =
+        CollectionUtil::FindBy(Seasons()->ActiveSeason()->season.stages, &SeasonsStage::stageId, stageId);
     if (auto* dialog = _dialogFactory->GetDialog<ISeasonsRewardDialog>())
         dialog->Set((isFree ? stage->freePass : stage->goldenPass).rewards).Show();
 }

@@ -29,15 +29,19 @@ SeasonStateRewardComponent& BuildCell(Node& row, bool isFree) {
     cell.glowObj = &kit::Child(card, "Glow", {300, 300}, {0, 24});
     kit::Rays(*cell.glowObj, kit::kGold.WithAlpha(0.8f));
     cell.rewardImg = &kit::Picture(kit::Child(card, "Icon", {170, 170}, {0, 52}), "icons/gift");
-    cell.amountTf = &kit::ValueLabel(kit::Child(card, "Amount", {320, 76}, {0, -76}), kit::kHeading.Sized(60));
+    cell.amountTf =
+        &kit::ValueLabel(kit::Child(card, "Amount", {320, 76}, {0, -76}), kit::kHeading.Sized(60));
 
     const auto corner = [&root](std::string name, std::string_view sprite) {
-        return &kit::Picture(kit::Child(root, std::move(name), {92, 92}, {-22, -22}, anchor::kTopRight), sprite).GetNode();
+        return &kit::Picture(kit::Child(root, std::move(name), {92, 92}, {-22, -22}, anchor::kTopRight),
+                             sprite)
+                    .GetNode();
     };
     cell.lockObj = corner("Lock", "icons/padlock");
     cell.checkedObj = corner("Check", "icons/check_badge");
     cell.infoBtn = &kit::Pressable(root.AddChild("Info"));
-    cell.claimBtn = &kit::Button(kit::Child(root, "Take", {280, 96}, {0, -2}, anchor::kBottom), {.term = "misc/collect"});
+    cell.claimBtn =
+        &kit::Button(kit::Child(root, "Take", {280, 96}, {0, -2}, anchor::kBottom), {.term = "misc/collect"});
     return cell;
 }
 
@@ -46,7 +50,10 @@ Image& BuildTrack(Node& row, std::string name, float side) {
     constexpr float kLength = SeasonStateComponent::kHeight / 2;
     Node& track = kit::Child(row, std::move(name), {36, kLength}, {0, side * kLength / 2});
     track.Add<Image>(kShade);
-    return track.AddChild("Fill").Fill(Edges::Symmetric(6, 0)).Add<Image>(kit::kGold).SetFillMethod(FillMethod::FromTop);
+    return track.AddChild("Fill")
+        .Fill(Edges::Symmetric(6, 0))
+        .Add<Image>(kit::kGold)
+        .SetFillMethod(FillMethod::FromTop);
 }
 
 SeasonStateComponent& BuildStage(Node& root) {
@@ -73,7 +80,10 @@ SeasonStateComponent& BuildStage(Node& root) {
 
 SeasonStateComponent& BuildFirstStage(Node& root) {
     SeasonStateComponent& row = BuildStage(root);
-    row.freeStateRewardComponent->GetNode().AddChild("Spot").Fill({0, 0, 0, -48}).Add<TooltipAnchor>(TooltipTarget::SeasonReward);
+    row.freeStateRewardComponent->GetNode()
+        .AddChild("Spot")
+        .Fill({0, 0, 0, -48})
+        .Add<TooltipAnchor>(TooltipTarget::SeasonReward);
     return row;
 }
 
@@ -90,10 +100,14 @@ void BuildHeader(SeasonsDialog& dialog, Node& header) {
     dialog.mainSkinImages = {&kit::Surface(header, "kit/rounded_large")};
     header.Get<Image>()->SetGradient(Gradient{Color::Hex(0xC8C8DC), kit::kWhite, 90});
     kit::Twinkles(header.AddChild("Twinkles").Fill(Edges::All(30)));
-    dialog.titleTf = &kit::Label(header.AddChild("Title").DockTop(22, 104, 170), "seasons/title", kit::kLight.Sized(84));
-    dialog.timeLeft = &BuildTimeLeftLabel(kit::Child(header, "TimeLeft", {320, 68}, {0, -172}, anchor::kTop), 0.55f);
-    dialog.infoBtn = &kit::RoundButton(kit::Child(header, "Rules", kit::kRoundButtonSize, {80, -78}, anchor::kTopLeft), "icons/info");
-    dialog.closeBtn = &kit::CloseButton(kit::Child(header, "Close", kit::kRoundButtonSize, {-80, -78}, anchor::kTopRight));
+    dialog.titleTf =
+        &kit::Label(header.AddChild("Title").DockTop(22, 104, 170), "seasons/title", kit::kLight.Sized(84));
+    dialog.timeLeft =
+        &BuildTimeLeftLabel(kit::Child(header, "TimeLeft", {320, 68}, {0, -172}, anchor::kTop), 0.55f);
+    dialog.infoBtn = &kit::RoundButton(
+        kit::Child(header, "Rules", kit::kRoundButtonSize, {80, -78}, anchor::kTopLeft), "icons/info");
+    dialog.closeBtn =
+        &kit::CloseButton(kit::Child(header, "Close", kit::kRoundButtonSize, {-80, -78}, anchor::kTopRight));
 
     Node& points = kit::Child(header, "Points", {860, 116}, {0, 74}, anchor::kBottom);
     points.Add<TooltipAnchor>(TooltipTarget::SeasonPoints);
@@ -138,10 +152,12 @@ SeasonsDialog& BuildSeasonsDialog(Node& root) {
     // The page covers the backdrop, also beside the play column.
     Node& paper = dialog.canvasGroup->GetNode().AddChild("Paper");
     paper.SetSiblingIndex(1);
-    dialog.secondarySkinImages = {&paper.Add<Image>().SetGradient(Gradient{Color::Hex(0x8C8CAA), kit::kWhite, 90})};
+    dialog.secondarySkinImages = {
+        &paper.Add<Image>().SetGradient(Gradient{Color::Hex(0x8C8CAA), kit::kWhite, 90})};
     paper.Get<Image>()->SetRaycastTarget(true);
 
-    dialog.scrollRect = &ScrollView::Build(page.AddChild("Stages").Fill({0, kPassesTop + kPassesHeight + 12, 0, 0}));
+    dialog.scrollRect =
+        &ScrollView::Build(page.AddChild("Stages").Fill({0, kPassesTop + kPassesHeight + 12, 0, 0}));
     Node& content = dialog.scrollRect->Content();
     content.Add<ColumnLayout>(StackStyle{.padding = {0, 0, 0, 40}, .alignment = anchor::kTop});
     content.Add<SizeFitter>(FitAxes::Height);
@@ -149,7 +165,8 @@ SeasonsDialog& BuildSeasonsDialog(Node& root) {
     dialog.seasonStatePref = BuildStage;
     dialog.seasonStateLastPref = BuildLastStage;
 
-    BuildHeader(dialog, page.AddChild("Header").DockTop(kMargin, kHeaderHeight, kMargin));
+    BuildHeader(dialog, kit::Child(page, "Header", {1016, kHeaderHeight}, {0, -kMargin - kHeaderHeight / 2},
+                                   anchor::kTop));
     BuildPasses(dialog, page.AddChild("Passes").DockTop(kPassesTop, kPassesHeight));
     return dialog;
 }
