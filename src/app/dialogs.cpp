@@ -19,6 +19,8 @@
 #include "market/store/magic_store_dialog.h"
 #include "ui/native/ios_dialogs.h"
 #include "ui/tooltips/tooltip_dialog_layouts.h"
+#include "features/quests/view/quests_dialog.h"
+#include "features/quests/view/quests_collect_reward_dialog.h"
 
 namespace qv {
 
@@ -63,6 +65,8 @@ std::vector<DialogTemplate> Dialogs() {
         DialogTemplate::Of<IWelcomePackOfferDialog>(market::BuildWelcomePackOfferDialog),
 
         // Quests and minigames
+        DialogTemplate::Of<quests::IQuestsDialog>(quests::BuildQuestsDialog),
+        DialogTemplate::Of<quests::IQuestsCollectRewardDialog>(quests::BuildQuestsCollectRewardDialog),
 
         // Seasons and leaderboards
         DialogTemplate::Of<seasons::ISeasonsDialog>(seasons::BuildSeasonsDialog),

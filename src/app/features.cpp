@@ -6,6 +6,7 @@
 #include "features/welcome_gift/welcome_gift_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
+#include "features/quests/quests_component.h"
 
 namespace qv {
 
@@ -36,7 +37,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.exploreComponent = nullptr;
 
-    provider.questsComponent = nullptr;
+    provider.questsComponent = &node.AddChild("Quests").Add<quests::QuestsComponent>();
 
     provider.minigamesComponent = nullptr;
 

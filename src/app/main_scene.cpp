@@ -12,6 +12,7 @@
 #include "game/tutorial/tutorial_layout.h"
 #include "market/offers/sale_badge_component.h"
 #include "ui/coins/coins_ui_component.h"
+#include "features/quests/view/quests_button_component.h"
 
 namespace qv {
 
@@ -25,6 +26,7 @@ game::FeatureButtonTemplates SideButtons() {
     buttons.wonderWheel = prize_wheel::BuildWonderWheelButton;
     buttons.seasons = seasons::BuildSeasonsButton;
     buttons.leaderboard = leaderboard::BuildLeaderboardButton;
+    buttons.quests = quests::BuildQuestsButton;
     return buttons;
 }
 

@@ -53,7 +53,7 @@ void QuestCounters::Listen(QuestId id, const Count& count) {
     const Rule rule = RuleOf(id);
     const auto countOne = [count] { count(1); };
     const auto countWord = [=](const std::string& word) {
-        if (rule.wordLength == 0 || utf8::Length(word) == rule.wordLength) count(1);
+        if (rule.wordLength == 0 || unicode::Length(word) == rule.wordLength) count(1);
     };
     const auto countPoints = [count](int current, int previous) {
         if (current > previous) count(MathUtil::SaturatingSubtract(current, previous));
