@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "features/quests/view/quests_collect_reward_dialog.h"
 #include "ui/theme/kit_dialog.h"
 #include "ui/theme/kit_effects.h"
@@ -12,6 +13,8 @@ QuestsCollectRewardDialog& BuildQuestsCollectRewardDialog(Node& root) {
     auto& dialog = root.Add<QuestsCollectRewardDialog>();
     Node& window = kit::DialogShell(dialog);
     root.Get<SoundComponent>()->sounds.push_back({"reward_claim"});
+    // The white calendar lies right behind, and the usual backdrop lets too much of it through.
+    dialog.backgroundComponent->GetNode().AddChild("Shade").Add<Image>(kit::kNight.WithAlpha(0.75f));
 
     Node& other = window.AddChild("Rewards");
     dialog.otherCanvasGroup = &other.Add<CanvasGroup>();

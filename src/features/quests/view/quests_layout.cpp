@@ -145,11 +145,12 @@ MonthlyQuestComponent& BuildMonthlyPanel(Node& root) {
 QuestsDialog& BuildQuestsDialog(Node& root) {
     auto& dialog = root.Add<QuestsDialog>();
     const kit::Window window = kit::DialogWindow(dialog, {.title = "quests/title", .width = 980, .height = 1436});
+    window.frame->SetAnchoredPosition({0, -24});
     root.Get<SoundComponent>()->sounds.push_back({"quest_claim"});
     dialog.dailyQuestComponent = &BuildDailyPanel(window.body->AddChild("Daily"));
     dialog.monthlyQuestComponent = &BuildMonthlyPanel(window.body->AddChild("Monthly"));
 
-    Node& footnote = kit::Child(*window.frame->Parent(), "Footnote", {920, 120}, {0, -856});
+    Node& footnote = kit::Child(*window.frame->Parent(), "Footnote", {920, 110}, {0, -816});
     dialog.otherCanvasGroup = &footnote.Add<CanvasGroup>();
     kit::Label(footnote, "quests/footnote", kit::kLight.Sized(38).Wrapped());
     return dialog;

@@ -1,0 +1,156 @@
+#include <map>
+
+#include "core/debug/debug_controller.h"
+#include "core/features/butterfly/i_butterfly_controller.h"
+#include "core/features/wonder_wheel/i_wonder_wheel_controller.h"
+#include "play/quests_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr int kKinds = 22;
+
+// Amounts by the kind's number, from 1.
+using Amounts = std::map<int, int>;
+
+// Only their events are used.
+struct StubButterfly final : IButterflyController {
+    bool IsEnable() const override { return false; }
+    bool IsLevelCondition() const override { return false; }
+    ButterflyStatus Status() const override { return {}; }
+    int ButterflyId() const override { return 0; }
+    TimeSpan TimeLeft() const override { return {}; }
+    void SetReadyToCatch() override {}
+    void CollectGift() override {}
+};
+
+struct StubWheel final : IWonderWheelController {
+    const WonderWheelSettings& Settings() const override { return settings; }
+    bool IsEnable() const override { return false; }
+    bool IsWinCondition() const override { return false; }
+    int WinCountCondition() const override { return 0; }
+    int TodayWinCount() const override { return 0; }
+    int DailySpinsCount() const override { return 0; }
+    int SpinsLeft() const override { return 0; }
+    int CurrentSpinCount() const override { return 0; }
+    TimeSpan TimeLeft() const override { return {}; }
+    const std::vector<WonderWheelReward>& Rewards() const override { return rewards; }
+    const std::vector<KeyValueCounter>& RewardMultipliers() const override { return multipliers; }
+    bool IsCurrentSpinFree() override { return false; }
+    int GetSpinResultId() override { return 0; }
+    void OnSpin(int) override { OnSpinCountChanged.Invoke(0); }
+    void ShowWonderWheelDialog(Action done) override { Call(done); }
+    void TryAutoShowWonderWheelDialog(Action onFail, Action) override { Call(onFail); }
+
+    WonderWheelSettings settings;
+    std::vector<WonderWheelReward> rewards;
+    std::vector<KeyValueCounter> multipliers;
+};
+
+class QuestsCountingTest : public test::QuestsFixture {
+protected:
+    void UseEveryKind(int target) {
+        DailyQuests today{.day = 17};
+        for (int kind = 0; kind < kKinds; ++kind) {
+            const auto id = static_cast<QuestId>(kind);
+            today.quests.push_back({id, id == QuestId::Quest01 ? QuestIntent::RewardedVideo : QuestIntent::None, target, 1});
+        }
+        UseContent({.dailyQuests = {today}});
+    }
+
+    static std::vector<QuestProgress> Today() { return Quests().ActiveProgress()->GetDailyProgress()->quests; }
+
+    Amounts GainsOf(const Action& action) {
+        const std::vector<QuestProgress> before = Today();
+        action();
+        Amounts gains;
+        for (int i = 0; i < kKinds; ++i) {
+            if (const int gain = Today()[i].currentAmount - before[i].currentAmount) gains[i + 1] = gain;
+        }
+        return gains;
+    }
+
+    Action Draw(std::string word) {
+        return [this, word] { DoAll({"draw " + word, "wait 2", "play 0"}); };
+    }
+    Action Run(std::vector<std::string> commands) {
+        return [this, commands] {
+            for (const std::string& command : commands) Do(command);
+        };
+    }
+    static Action UseHint(RewardType gift, HintType type) {
+        return [=] {
+            Player().CollectReward(Reward{gift, 2}, false);
+            Player().TryUseHint(type);
+        };
+    }
+    void WatchVideo() {
+        Quests().ShowQuestsDialog();
+        DoAll({"set ads ok", "settle", "tap Row1/Action", "settle", "tap Watch"});
+        RunUntil([&] { return IsTappable("Collect"); }, 60);
+    }
+};
+
+// In Russian, whose letters take two bytes each.
+TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
+    options.language = "ru";
+    DoAll({"settle", "goto 13 17", "play 0"});
+    static StubButterfly butterfly;
+    static StubWheel wheel;
+    Features().butterflyComponent.controller = &butterfly;
+    Features().wonderWheelComponent.controller = &wheel;
+    UseEveryKind(100000);
+
+    const struct {
+        const char* what;
+        Action action;
+        Amounts gains;  // without the happiness, which is checked against the player's own
+    } steps[] = {
+        {"bonus word of 3", Draw("сор"), {{8, 1}, {9, 1}}},
+        {"bonus word of 4", Draw("сорт"), {{8, 1}, {10, 1}}},
+        {"bonus word of 5", Draw("ситро"), {{8, 1}, {11, 1}}},
+        {"word of 3", Draw("рис"), {{3, 1}, {4, 1}}},
+        {"word of 5", Draw("осетр"), {{3, 1}, {6, 1}}},
+        {"word of 6", Draw("острие"), {{3, 1}, {7, 1}}},
+        {"clean win", Run({"play 1"}), {{1, 1}, {12, 1}, {21, 1}, {22, 1}, {3, 3}, {5, 3}}},
+        {"next level", Run({"goto 9 1", "play 0"}), {}},
+        {"word of 4", Draw("скот"), {{3, 1}, {5, 1}}},
+        {"wrong word", Draw("ктс"), {}},
+        {"shuffle", Run({"tap Shuffle", "settle"}), {}},
+        {"untidy win", Run({"play 1"}), {{1, 1}, {12, 1}, {3, 5}, {4, 3}, {5, 1}, {6, 1}}},
+        {"bulb", UseHint(RewardType::RandomLetterHint, HintType::RandomLetter), {{13, 1}}},
+        {"magnifier", UseHint(RewardType::MagnifierHint, HintType::Magnifier), {{14, 1}}},
+        {"flower", UseHint(RewardType::FlowerHint, HintType::Flower), {{15, 1}}},
+        {"lost happiness", [] { Player().UpdateHappiness(0); }, {}},
+        {"butterfly", [] { Features().ButterflyController()->OnButterflyCatched.Invoke(); }, {{16, 1}, {17, 1}, {18, 1}}},
+        {"spin", [] { Features().WonderWheelController()->OnSpin(0); }, {{19, 1}}},
+        {"video", [this] { WatchVideo(); }, {{20, 1}}},
+    };
+    for (const auto& step : steps) {
+        const int happiness = Do("state")["happiness"];
+        const Amounts gains = GainsOf(step.action);
+        Amounts expected = step.gains;
+        if (const int earned = Do("state")["happiness"].get<int>() - happiness; earned > 0) expected[2] = earned;
+        EXPECT_EQ(gains, expected) << step.what;
+    }
+    for (const QuestProgress& quest : Today()) EXPECT_GT(quest.currentAmount, 0) << static_cast<int>(quest.questId) + 1;
+}
+
+TEST_F(QuestsCountingTest, EachDebugCommandCompletesItsQuest) {
+    DoAll({"settle", "goto 3 1"});
+    UseEveryKind(3);
+    for (int kind = kKinds; kind >= 1; --kind) {
+        Complete({kind});
+        EXPECT_EQ(Today()[kind - 1].currentAmount, 3) << kind;
+    }
+}
+
+TEST_F(QuestsCountingTest, ThereAreNoDebugCommandsOutsideTestMode) {
+    options.isTestMode = false;
+    Do("settle");
+    EXPECT_NE(ErrorOf("console cmd:cq1"), "");
+    EXPECT_EQ(DebugController::Instance()->Console(), nullptr);
+}
+
+}  // namespace
+}  // namespace qv
