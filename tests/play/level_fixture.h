@@ -27,7 +27,8 @@ protected:
     // `hintSettings` is JSON that replaces the shipped settings.
     void Enter(std::string hintSettings = "") {
         SetRemoteConfig(
-            R"({"word_with_coins_setup": {"isEnable": false}, "butterfly_setup": {"isEnable": false}})");
+            R"({"word_with_coins_setup": {"isEnable": false}, "butterfly_setup": {"isEnable": false},
+                "quests_setup": {"isEnable": false}})");
         Do("settle");
         StartRoutineOn(*this, Config<HintConfig>().SetRemoteConfig(std::move(hintSettings)));
         DoAll({"goto 9 1", "play 0"});

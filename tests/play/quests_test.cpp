@@ -27,7 +27,9 @@ TEST_F(QuestsTest, AQuestPaysItsOwnDaysCoinsOnceAlsoAcrossARestart) {
     EXPECT_EQ(TextOf("Daily/Heading/Stars/Count"), "2/3") << "clean wins are finished levels too";
 
     const int coins = Coins();
+    Log("analytics");
     Press("Row3/Action");
+    EXPECT_THAT(LogNames("analytics"), testing::Contains("quests_reward_collected"));
     EXPECT_EQ(Coins(), coins + 30) << "the 2nd has the same quest for 25";
     EXPECT_FALSE(IsTappable("Row3/Action"));
 
@@ -150,7 +152,9 @@ TEST_F(QuestsTest, ADayThatTheContentLacksKeepsTheMonth) {
     MonthlyQuests content = Shipped();
     std::erase_if(content.dailyQuests, [](const DailyQuests& day) { return day.day == 18; });
     UseContent(content);
+    Log("analytics");
     NextDay();
+    EXPECT_THAT(LogNames("analytics"), testing::Contains("debug"));
     EXPECT_EQ(Quests().ActiveProgress(), nullptr);
     NextDay();
     EXPECT_EQ(Quests().ActiveProgress()->GetStartsCount(), 1);
