@@ -4,6 +4,8 @@
 #include "features/leaderboard/leaderboard_layouts.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/seasons/season_layouts.h"
+#include "features/quests/view/quests_collect_reward_dialog.h"
+#include "features/quests/view/quests_dialog.h"
 #include "features/small_dialogs/cheats_dialog.h"
 #include "features/small_dialogs/notices.h"
 #include "features/small_dialogs/settings_dialog.h"
@@ -19,8 +21,6 @@
 #include "market/store/magic_store_dialog.h"
 #include "ui/native/ios_dialogs.h"
 #include "ui/tooltips/tooltip_dialog_layouts.h"
-#include "features/quests/view/quests_dialog.h"
-#include "features/quests/view/quests_collect_reward_dialog.h"
 
 namespace qv {
 

@@ -4,9 +4,9 @@
 #include "features/prize_wheel/wonder_wheel_controller.h"
 #include "features/seasons/seasons_component.h"
 #include "features/welcome_gift/welcome_gift_component.h"
+#include "features/quests/quests_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
-#include "features/quests/quests_component.h"
 
 namespace qv {
 

@@ -4,6 +4,7 @@
 #include "features/leaderboard/leaderboard_layouts.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/seasons/season_layouts.h"
+#include "features/quests/view/quests_button_component.h"
 #include "game/effects/coins_fly_vfx.h"
 #include "game/home/home_layout.h"
 #include "game/launcher/launcher_layout.h"
@@ -12,7 +13,6 @@
 #include "game/tutorial/tutorial_layout.h"
 #include "market/offers/sale_badge_component.h"
 #include "ui/coins/coins_ui_component.h"
-#include "features/quests/view/quests_button_component.h"
 
 namespace qv {
 

@@ -85,10 +85,9 @@ TEST_F(LauncherTest, ThePictureThatStandsInForAMissingOneHasNoWallpaper) {
 }
 
 TEST_F(LauncherTest, NothingThatWasLeftBehindKeepsAStillLevelBeingRedrawn) {
-    SetRemoteConfig(R"({"quests_setup": {"isEnable": false}})");
     DoAll({"set network off", "settle"});
     GoHomeAt(4, 1);  // no wallpaper while offline, and too early for an offer
-    DoAll({"tap Play", "settle", "wait 3"});
+    DoAll({"play 0", "wait 3"});
     const Stage& stage = Engine::Current().GetStage();
     const long before = stage.DrawRevision();
     Do("wait 4");

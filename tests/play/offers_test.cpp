@@ -23,7 +23,8 @@ protected:
                             {"restartDelay", 5},
                             {"products", products},
                             {"welcomeOfferLevel", welcomeLevel}};
-        SetRemoteConfig(Json{{"smart_offer_settings", settings}, {"quests_setup", {{"isEnable", false}}}}.dump());
+        SetRemoteConfig(
+            Json{{"smart_offer_settings", settings}, {"quests_setup", {{"isEnable", false}}}}.dump());
         now = "2026-12-17T00:10:00";
         DoAll({"set store ok", "settle", "goto 1 4", "restart"});
     }

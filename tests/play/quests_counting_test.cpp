@@ -53,12 +53,15 @@ protected:
         DailyQuests today{.day = 17};
         for (int kind = 0; kind < kKinds; ++kind) {
             const auto id = static_cast<QuestId>(kind);
-            today.quests.push_back({id, id == QuestId::Quest01 ? QuestIntent::RewardedVideo : QuestIntent::None, target, 1});
+            today.quests.push_back(
+                {id, id == QuestId::Quest01 ? QuestIntent::RewardedVideo : QuestIntent::None, target, 1});
         }
         UseContent({.dailyQuests = {today}});
     }
 
-    static std::vector<QuestProgress> Today() { return Quests().ActiveProgress()->GetDailyProgress()->quests; }
+    static std::vector<QuestProgress> Today() {
+        return Quests().ActiveProgress()->GetDailyProgress()->quests;
+    }
 
     Amounts GainsOf(const Action& action) {
         const std::vector<QuestProgress> before = Today();
@@ -122,7 +125,9 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
         {"magnifier", UseHint(RewardType::MagnifierHint, HintType::Magnifier), {{14, 1}}},
         {"flower", UseHint(RewardType::FlowerHint, HintType::Flower), {{15, 1}}},
         {"lost happiness", [] { Player().UpdateHappiness(0); }, {}},
-        {"butterfly", [] { Features().ButterflyController()->OnButterflyCatched.Invoke(); }, {{16, 1}, {17, 1}, {18, 1}}},
+        {"butterfly",
+         [] { Features().ButterflyController()->OnButterflyCatched.Invoke(); },
+         {{16, 1}, {17, 1}, {18, 1}}},
         {"spin", [] { Features().WonderWheelController()->OnSpin(0); }, {{19, 1}}},
         {"video", [this] { WatchVideo(); }, {{20, 1}}},
     };
@@ -130,10 +135,12 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
         const int happiness = Do("state")["happiness"];
         const Amounts gains = GainsOf(step.action);
         Amounts expected = step.gains;
-        if (const int earned = Do("state")["happiness"].get<int>() - happiness; earned > 0) expected[2] = earned;
+        if (const int earned = Do("state")["happiness"].get<int>() - happiness; earned > 0)
+            expected[2] = earned;
         EXPECT_EQ(gains, expected) << step.what;
     }
-    for (const QuestProgress& quest : Today()) EXPECT_GT(quest.currentAmount, 0) << static_cast<int>(quest.questId) + 1;
+    for (const QuestProgress& quest : Today())
+        EXPECT_GT(quest.currentAmount, 0) << static_cast<int>(quest.questId) + 1;
 }
 
 TEST_F(QuestsCountingTest, EachDebugCommandCompletesItsQuest) {

@@ -20,8 +20,8 @@ protected:
 
     void SetQuestsSetup(std::string_view json) {
         std::string values = fmt::format(R"("quests_setup": {})", json);
-        for (const char* key : {"daily_gift", "wonder_wheel", "season", "leaderboards", "free_gift", "rate_us",
-                                "butterfly", "word_with_coins", "minigames"})
+        for (const char* key : {"daily_gift", "wonder_wheel", "season", "leaderboards", "free_gift",
+                                "rate_us", "butterfly", "word_with_coins", "minigames"})
             values += fmt::format(R"(, "{}_setup": {{"isEnable": false, "levelRequired": 9999}})", key);
         SetRemoteConfig("{" + values + "}");
     }

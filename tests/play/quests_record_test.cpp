@@ -44,7 +44,8 @@ TEST_F(QuestsRecordTest, FollowsTheCalendar) {
         QuestsData data = Played();
         const bool isChanged = data.RollOver(content, test.today, test.isUnlocked);
         const int day = data.currentProgress ? data.currentProgress->day : 0;
-        EXPECT_EQ(std::tuple(isChanged, day, data.questsProgress.size(), data.rewardsProgress[0].isClaimed), test.outcome)
+        EXPECT_EQ(std::tuple(isChanged, day, data.questsProgress.size(), data.rewardsProgress[0].isClaimed),
+                  test.outcome)
             << test.what;
     }
 }
@@ -73,7 +74,8 @@ TEST_F(QuestsRecordTest, TheShippedMonthIsWholeAndFair) {
         std::set<QuestId> kinds;
         for (const Quest& quest : day.quests) {
             kinds.insert(quest.questId);
-            EXPECT_TRUE(quest.targetAmount > 0 && quest.coinsReward > 0 && quest.questIntent != QuestIntent::None);
+            EXPECT_TRUE(quest.targetAmount > 0 && quest.coinsReward > 0 &&
+                        quest.questIntent != QuestIntent::None);
         }
         EXPECT_EQ(kinds.size(), 3u) << day.day;
         EXPECT_LE(std::ranges::count_if(kinds, [&](QuestId id) { return slow.contains(id); }), 1) << day.day;

@@ -73,7 +73,8 @@ TEST_F(QuestsTest, ClosingTheRevealEarlyStopsIt) {
     DoAll({"restart", "settle", "tap Gift1/Box", "wait 0.9", "tap 20 300"});
     Log("sounds");
     Do("wait 4");
-    EXPECT_THAT(LogNames("sounds"), testing::AllOf(testing::Contains("coins"), testing::Not(testing::Contains("reward_claim"))));
+    EXPECT_THAT(LogNames("sounds"),
+                testing::AllOf(testing::Contains("coins"), testing::Not(testing::Contains("reward_claim"))));
     EXPECT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
 }
 
@@ -86,7 +87,8 @@ TEST_F(QuestsTest, BelowTheirLevelQuestsCountUnseenAndHoldNobodyUp) {
     UseContent(content);
 
     std::vector<std::string> calls;
-    Quests().TryAutoShowQuestsDialog([&] { calls.emplace_back("fail"); }, [&] { calls.emplace_back("auto"); });
+    Quests().TryAutoShowQuestsDialog([&] { calls.emplace_back("fail"); },
+                                     [&] { calls.emplace_back("auto"); });
     Quests().ShowQuestsDialog([&] { calls.emplace_back("hidden"); });
     Do("wait 1");
     EXPECT_THAT(calls, ElementsAre("fail", "hidden"));

@@ -18,7 +18,8 @@ const QuestsSettings& QuestsComponent::Settings() const {
 std::shared_ptr<const ConcreteMonthlyQuest> QuestsComponent::ActiveProgress() const {
     if (!_activeProgress) return nullptr;
     const bool isLevelComplete = _gameData->SharedData().ScreenTrigger() == ScreenTriggerType::LevelComplete;
-    const int level = MathUtil::SaturatingAdd(_playerDataController->LocalizedLevel(), isLevelComplete ? 1 : 0);
+    const int level =
+        MathUtil::SaturatingAdd(_playerDataController->LocalizedLevel(), isLevelComplete ? 1 : 0);
     return level >= Settings().levelRequired ? _activeProgress : nullptr;
 }
 

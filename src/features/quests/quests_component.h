@@ -2,9 +2,9 @@
 
 #include "core/components/base_behaviour.h"
 #include "core/dialogs/i_dialog_factory.h"
+#include "core/features/i_feature_provider.h"
 #include "core/features/quests/concrete_monthly_quest.h"
 #include "core/features/quests/i_quests_controller.h"
-#include "core/features/i_feature_provider.h"
 #include "core/game_data/i_game_data.h"
 #include "core/online/i_analytics_manager.h"
 #include "core/player/i_player_data_controller.h"

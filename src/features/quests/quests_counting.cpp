@@ -31,7 +31,9 @@ void QuestsComponent::ListenToPlayer() {
         _counters.OnGuessWord.Invoke(event.wordProgress.word);
     });
     dispatcher->AddListener(events::kGameAdditionalWordCompleted, this,
-        [this](const AdditionalWordCompleteEvent& event) { _counters.OnGuessAdditionalWord.Invoke(event.word); });
+                            [this](const AdditionalWordCompleteEvent& event) {
+                                _counters.OnGuessAdditionalWord.Invoke(event.word);
+                            });
 
     _playerDataController->OnHappinessChanged.Add(
         this, [this](int current, int previous) { _counters.OnEarnPoints.Invoke(current, previous); });

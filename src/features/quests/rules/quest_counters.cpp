@@ -7,7 +7,19 @@ namespace qv::quests {
 
 namespace {
 
-enum class Trigger { Nothing, Level, NoShuffle, CleanWin, Points, Word, BonusWord, UseHint, Butterfly, Spin, Video };
+enum class Trigger {
+    Nothing,
+    Level,
+    NoShuffle,
+    CleanWin,
+    Points,
+    Word,
+    BonusWord,
+    UseHint,
+    Butterfly,
+    Spin,
+    Video
+};
 
 struct Rule {
     Trigger trigger = Trigger::Nothing;

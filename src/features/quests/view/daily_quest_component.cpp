@@ -16,14 +16,17 @@ void DailyQuestComponent::RemoveListeners() {
 }
 
 DailyQuestComponent& DailyQuestComponent::SetProgress(const ConcreteMonthlyQuest& month) {
-    const DailyQuestsProgress today = month.GetDailyProgress() ? *month.GetDailyProgress() : DailyQuestsProgress{};
+    const DailyQuestsProgress today =
+        month.GetDailyProgress() ? *month.GetDailyProgress() : DailyQuestsProgress{};
     todayTf->Apply(ValueParam(DayTitle(month.Today())));
     starsTf->Apply(ValueParam(fmt::format("{}/{}", today.GetStarsCount(), today.quests.size())));
 
     const DailyQuests* content = CollectionUtil::FindBy(month.MonthlyQuests(), &DailyQuests::day, today.day);
     for (std::size_t i = 0; i < questStateComponents.size(); ++i) {
-        const Quest* quest = content && i < today.quests.size()
-            ? CollectionUtil::FindBy(content->quests, &Quest::questId, today.quests[i].questId) : nullptr;
+        const Quest* quest =
+            content && i < today.quests.size()
+                ? CollectionUtil::FindBy(content->quests, &Quest::questId, today.quests[i].questId)
+                : nullptr;
         if (quest) FillRow(*questStateComponents[i], *quest, today.quests[i]);
         questStateComponents[i]->GetNode().SetActive(quest != nullptr);
     }
@@ -34,7 +37,8 @@ DailyQuestComponent& DailyQuestComponent::SetProgress(const ConcreteMonthlyQuest
     return *this;
 }
 
-void DailyQuestComponent::FillRow(QuestStateComponent& row, const Quest& quest, const QuestProgress& progress) {
+void DailyQuestComponent::FillRow(QuestStateComponent& row, const Quest& quest,
+                                  const QuestProgress& progress) {
     row.SetProgress(quest, progress);
     if (progress.isClaimed) {
         row.SetClick(nullptr);

@@ -35,7 +35,8 @@ MonthlyQuestComponent& MonthlyQuestComponent::SetProgress(const ConcreteMonthlyQ
 }
 
 void MonthlyQuestComponent::FillCalendar(const ConcreteMonthlyQuest& month) {
-    for (int column = 0; TextFieldBehaviour* weekday : weekdayTfs) weekday->Apply(ValueParam(ColumnTitle(column++)));
+    for (int column = 0; TextFieldBehaviour * weekday : weekdayTfs)
+        weekday->Apply(ValueParam(ColumnTitle(column++)));
 
     const DateTime today = month.Today();
     const int blanks = CalendarColumn(DateTime(today.Year(), today.Month(), 1));
@@ -51,7 +52,8 @@ void MonthlyQuestComponent::FillCalendar(const ConcreteMonthlyQuest& month) {
 
     // The weeks in use share the room; the blank ones hang out below it.
     const int weeks = (blanks + today.DaysInMonth() + kDaysInWeek - 1) / kDaysInWeek;
-    weeksTr->SetAnchors({0, 1 - static_cast<float>(kMostWeeks) / static_cast<float>(weeks)}, anchor::kTopRight);
+    weeksTr->SetAnchors({0, 1 - static_cast<float>(kMostWeeks) / static_cast<float>(weeks)},
+                        anchor::kTopRight);
 }
 
 void MonthlyQuestComponent::FillGifts(const ConcreteMonthlyQuest& month) {
@@ -63,8 +65,10 @@ void MonthlyQuestComponent::FillGifts(const ConcreteMonthlyQuest& month) {
 
     for (std::size_t i = 0; i < milestones.size(); ++i) {
         const Milestone& milestone = milestones[i];
-        const QuestRewardProgress* state = i < packs.size()
-            ? CollectionUtil::FindBy(month.MonthlyRewardProgress(), &QuestRewardProgress::id, packs[i].id) : nullptr;
+        const QuestRewardProgress* state =
+            i < packs.size()
+                ? CollectionUtil::FindBy(month.MonthlyRewardProgress(), &QuestRewardProgress::id, packs[i].id)
+                : nullptr;
         milestone.node->SetActive(state != nullptr);
         if (!state) continue;
 
@@ -77,7 +81,8 @@ void MonthlyQuestComponent::FillGifts(const ConcreteMonthlyQuest& month) {
 
     const auto next = std::ranges::upper_bound(packs, stars, {}, &MonthlyQuestReward::starsToUnlock);
     progressImg->SetFillAmount(MathUtil::Normalize(stars, mostStars));
-    starsTf->Apply(next == packs.end() ? ValueParam(stars) : ValueParam(fmt::format("{}/{}", stars, next->starsToUnlock)));
+    starsTf->Apply(next == packs.end() ? ValueParam(stars)
+                                       : ValueParam(fmt::format("{}/{}", stars, next->starsToUnlock)));
 }
 
 void MonthlyQuestComponent::FillGift(QuestGiftComponent& gift, const MonthlyQuestReward& pack, bool isReady) {

@@ -36,7 +36,8 @@ QuestGiftComponent& QuestGiftComponent::SetReady(Action action) {
     _onClick = std::move(action);
     vfxObj->SetActive(true);
     StopWobble();
-    _wobble = tween::PunchRotation(giftboxImg->GetNode(), 15, 2, 5, 1).SetDelay(0.5f).SetLoops(Tween::kForever);
+    _wobble =
+        tween::PunchRotation(giftboxImg->GetNode(), 15, 2, 5, 1).SetDelay(0.5f).SetLoops(Tween::kForever);
     return *this;
 }
 

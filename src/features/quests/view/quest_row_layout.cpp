@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include "features/quests/view/quest_state_component.h"
+#include "ui/sound/sound_component.h"
 #include "ui/theme/kit.h"
 #include "ui/theme/kit_controls.h"
 #include "ui/theme/kit_effects.h"
-#include "ui/sound/sound_component.h"
 
 namespace qv::quests {
 
@@ -49,7 +49,8 @@ constexpr float kLowerLine = 82;
 QuestDescriptionComponent& BuildDescription(Node& node, int kind) {
     auto& description = node.SetActive(false).Add<QuestDescriptionComponent>();
     description.questId = static_cast<QuestId>(kind);
-    kit::Picture(kit::Child(node, "Picture", {150, 150}, kPicturePlace, anchor::kTopLeft), kLooks[kind].picture);
+    kit::Picture(kit::Child(node, "Picture", {150, 150}, kPicturePlace, anchor::kTopLeft),
+                 kLooks[kind].picture);
     description.textTf = &kit::Label(node.AddChild("Text").Fill({kTextLeft, 26, 40, 156}), kLooks[kind].term,
                                      kit::kHeading.Sized(46).Wrapped().Aligned(TextAlign::Left));
     return description;
@@ -65,7 +66,8 @@ void AddAction(QuestStateComponent& row, Node& root) {
     kit::Shine(*row.readyStateObj);
 
     row.completeStateObj = &action.AddChild("Done");
-    row.completedImg = &kit::Picture(kit::Child(*row.completeStateObj, "Check", {84, 84}, {46, 0}, anchor::kLeft), "icons/check_badge");
+    row.completedImg = &kit::Picture(
+        kit::Child(*row.completeStateObj, "Check", {84, 84}, {46, 0}, anchor::kLeft), "icons/check_badge");
     row.completedImg->SetFillMethod(FillMethod::Clockwise);
     kit::Label(row.completeStateObj->AddChild("Label").Fill({100, 0, 0, 0}), "quests/done",
                kit::kHeading.Sized(44).Aligned(TextAlign::Left));

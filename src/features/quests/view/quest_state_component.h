@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/components/base_behaviour.h"
+#include "core/features/quests/quest_progress.h"
+#include "core/sound/sound_behaviour.h"
 #include "core/view/button_behaviour.h"
 #include "core/view/text_field_behaviour.h"
 #include "engine/canvas/canvas_group.h"
-#include "core/features/quests/quest_progress.h"
-#include "core/sound/sound_behaviour.h"
 #include "engine/canvas/image.h"
 #include "ui/widgets/progress_bar.h"
 

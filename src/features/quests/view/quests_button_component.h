@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/components/base_behaviour.h"
-#include "core/view/button_behaviour.h"
-#include "core/view/text_field_behaviour.h"
-#include "engine/canvas/canvas_group.h"
 #include "core/features/i_feature_provider.h"
 #include "core/features/quests/i_quests_button_component.h"
 #include "core/features/quests/i_quests_controller.h"
 #include "core/registry/services.h"
+#include "core/view/button_behaviour.h"
+#include "core/view/text_field_behaviour.h"
+#include "engine/canvas/canvas_group.h"
 
 namespace qv::quests {
 

@@ -3,9 +3,9 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "features/quests/view/quests_collect_reward_dialog.h"
+#include "ui/sound/sound_component.h"
 #include "ui/theme/kit_dialog.h"
 #include "ui/theme/kit_effects.h"
-#include "ui/sound/sound_component.h"
 
 namespace qv::quests {
 
@@ -30,7 +30,8 @@ QuestsCollectRewardDialog& BuildQuestsCollectRewardDialog(Node& root) {
         dialog.rewardComponents.push_back(&BuildRewardItem(slot, type));
     }
     for (int id = 0; id < kit::kGiftLooks; ++id)
-        dialog.giftboxComponents.push_back(&BuildRewardBox(window.AddChild(fmt::format("Box{}", id)), id, id));
+        dialog.giftboxComponents.push_back(
+            &BuildRewardBox(window.AddChild(fmt::format("Box{}", id)), id, id));
     return dialog;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/features/quests/i_quests_controller.h"
 #include "core/features/i_feature_provider.h"
+#include "core/features/quests/i_quests_controller.h"
 #include "core/online/i_analytics_manager.h"
 #include "features/quests/quests_dialogs.h"
 #include "features/quests/view/daily_quest_component.h"

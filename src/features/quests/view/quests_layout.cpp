@@ -2,11 +2,11 @@
 
 #include "features/quests/view/quest_dates.h"
 #include "features/quests/view/quests_dialog.h"
+#include "ui/sound/sound_component.h"
 #include "ui/theme/kit.h"
 #include "ui/theme/kit_controls.h"
-#include "ui/theme/kit_effects.h"
 #include "ui/theme/kit_dialog.h"
-#include "ui/sound/sound_component.h"
+#include "ui/theme/kit_effects.h"
 
 namespace qv::quests {
 
@@ -32,7 +32,8 @@ TabButton& AddTabs(Node& panel, bool isDaily) {
 template <class Panel>
 void AddHeading(Panel& panel) {
     Node& line = panel.GetNode().AddChild("Heading").DockTop(128, 88);
-    panel.todayTf = &kit::ValueLabel(line.AddChild("Date").Fill({10, 0, 260, 0}), kit::kHeading.Sized(50).Aligned(TextAlign::Left));
+    panel.todayTf = &kit::ValueLabel(line.AddChild("Date").Fill({10, 0, 260, 0}),
+                                     kit::kHeading.Sized(50).Aligned(TextAlign::Left));
     Node& plate = kit::Child(line, "Stars", {210, 68}, {-105, 0}, anchor::kRight);
     kit::Plate(plate, 1);
     kit::Picture(kit::Child(plate, "Star", {92, 92}, {10, 4}, anchor::kLeft), "icons/star");
@@ -44,7 +45,8 @@ void AddHeading(Panel& panel) {
 DailyQuestComponent& BuildDailyPanel(Node& root) {
     auto& panel = root.Add<DailyQuestComponent>();
     panel.monthlyBtn = &AddTabs(root, true);
-    panel.monthlyBadgeObj = &kit::Child(panel.monthlyBtn->GetNode(), "Badge", {52, 52}, {-42, 4}, anchor::kRight);
+    panel.monthlyBadgeObj =
+        &kit::Child(panel.monthlyBtn->GetNode(), "Badge", {52, 52}, {-42, 4}, anchor::kRight);
     kit::Badge(*panel.monthlyBadgeObj).Apply(ValueParam("!"));
     kit::Pulse(*panel.monthlyBadgeObj, 0.15f);
     AddHeading(panel);
@@ -85,7 +87,8 @@ QuestDayComponent& BuildDay(Node& root) {
 Node& AddGridCell(Node& grid, std::string name, int index, int rows) {
     const Vec2 size{1.0f / kDaysInWeek, 1.0f / static_cast<float>(rows)};
     const int rowFromBottom = rows - 1 - index / kDaysInWeek;
-    const Vec2 corner = size * Vec2{static_cast<float>(index % kDaysInWeek), static_cast<float>(rowFromBottom)};
+    const Vec2 corner =
+        size * Vec2{static_cast<float>(index % kDaysInWeek), static_cast<float>(rowFromBottom)};
     return grid.AddChild(std::move(name)).SetAnchors(corner, corner + size);
 }
 
@@ -98,7 +101,8 @@ void AddCalendar(MonthlyQuestComponent& panel, Node& root) {
     constexpr int kWeeks = MonthlyQuestComponent::kMostWeeks;
     panel.weeksTr = &root.AddChild("Calendar").DockTop(kContentTop + 46, 660, -4).AddChild("Weeks");
     for (int i = 0; i < kWeeks * kDaysInWeek; ++i)
-        panel.daysComponents.push_back(&BuildDay(AddGridCell(*panel.weeksTr, fmt::format("Cell{}", i), i, kWeeks)));
+        panel.daysComponents.push_back(
+            &BuildDay(AddGridCell(*panel.weeksTr, fmt::format("Cell{}", i), i, kWeeks)));
 }
 
 // The box stands above the bar, and its price in stars below.
@@ -114,7 +118,8 @@ QuestGiftComponent& BuildGift(Node& root) {
     gift.infoPivotPos = &kit::Child(root, "Info", {}, {0, 166});
 
     kit::Picture(kit::Child(root, "Star", {48, 48}, {-28, -62}), "icons/star");
-    gift.starsTf = &kit::ValueLabel(kit::Child(root, "Stars", {60, 50}, {30, -64}), kit::kHeading.Sized(40).Aligned(TextAlign::Left));
+    gift.starsTf = &kit::ValueLabel(kit::Child(root, "Stars", {60, 50}, {30, -64}),
+                                    kit::kHeading.Sized(40).Aligned(TextAlign::Left));
     return gift;
 }
 
@@ -126,7 +131,8 @@ void AddGifts(MonthlyQuestComponent& panel, Node& root) {
         Node& place = kit::Child(line, fmt::format("Milestone{}", i + 1), {});
         Node& claimed = kit::Child(place, "Claimed", {76, 76});
         kit::Picture(claimed, "icons/check_badge");
-        panel.milestones.push_back({&place, &BuildGift(place.AddChild(fmt::format("Gift{}", i + 1))), &claimed});
+        panel.milestones.push_back(
+            {&place, &BuildGift(place.AddChild(fmt::format("Gift{}", i + 1))), &claimed});
     }
 }
 
@@ -144,15 +150,18 @@ MonthlyQuestComponent& BuildMonthlyPanel(Node& root) {
 
 QuestsDialog& BuildQuestsDialog(Node& root) {
     auto& dialog = root.Add<QuestsDialog>();
-    const kit::Window window = kit::DialogWindow(dialog, {.title = "quests/title", .width = 980, .height = 1436});
+    const kit::Window window =
+        kit::DialogWindow(dialog, {.title = "quests/title", .width = 980, .height = 1436});
     window.frame->SetAnchoredPosition({0, -24});
     root.Get<SoundComponent>()->sounds.push_back({"quest_claim"});
     dialog.dailyQuestComponent = &BuildDailyPanel(window.body->AddChild("Daily"));
     dialog.monthlyQuestComponent = &BuildMonthlyPanel(window.body->AddChild("Monthly"));
 
-    Node& footnote = kit::Child(*window.frame->Parent(), "Footnote", {920, 110}, {0, -816});
+    Node& footnote = kit::Child(*window.frame->Parent(), "Footnote", {940, 116}, {0, -820});
     dialog.otherCanvasGroup = &footnote.Add<CanvasGroup>();
-    kit::Label(footnote, "quests/footnote", kit::kLight.Sized(38).Wrapped());
+    kit::Surface(footnote, "kit/rounded", kit::kNight.WithAlpha(0.85f));
+    kit::Label(footnote.AddChild("Text").Fill(Edges::Symmetric(16, 4)), "quests/footnote",
+               kit::kLight.Sized(36).Wrapped());
     return dialog;
 }
 
