@@ -13,7 +13,7 @@ constexpr int kKinds = 22;
 // Amounts by the kind's number, from 1.
 using Amounts = std::map<int, int>;
 
-// Only their events are used.
+// Only its event is used.
 struct StubButterfly final : IButterflyController {
     bool IsEnable() const override { return false; }
     bool IsLevelCondition() const override { return false; }
@@ -22,29 +22,6 @@ struct StubButterfly final : IButterflyController {
     TimeSpan TimeLeft() const override { return {}; }
     void SetReadyToCatch() override {}
     void CollectGift() override {}
-};
-
-struct StubWheel final : IWonderWheelController {
-    const WonderWheelSettings& Settings() const override { return settings; }
-    bool IsEnable() const override { return false; }
-    bool IsWinCondition() const override { return false; }
-    int WinCountCondition() const override { return 0; }
-    int TodayWinCount() const override { return 0; }
-    int DailySpinsCount() const override { return 0; }
-    int SpinsLeft() const override { return 0; }
-    int CurrentSpinCount() const override { return 0; }
-    TimeSpan TimeLeft() const override { return {}; }
-    const std::vector<WonderWheelReward>& Rewards() const override { return rewards; }
-    const std::vector<KeyValueCounter>& RewardMultipliers() const override { return multipliers; }
-    bool IsCurrentSpinFree() override { return false; }
-    int GetSpinResultId() override { return 0; }
-    void OnSpin(int) override { OnSpinCountChanged.Invoke(0); }
-    void ShowWonderWheelDialog(Action done) override { Call(done); }
-    void TryAutoShowWonderWheelDialog(Action onFail, Action) override { Call(onFail); }
-
-    WonderWheelSettings settings;
-    std::vector<WonderWheelReward> rewards;
-    std::vector<KeyValueCounter> multipliers;
 };
 
 class QuestsCountingTest : public test::QuestsFixture {
@@ -99,9 +76,7 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
     options.language = "ru";
     DoAll({"settle", "goto 13 17", "play 0"});
     static StubButterfly butterfly;
-    static StubWheel wheel;
     Features().butterflyComponent.controller = &butterfly;
-    Features().wonderWheelComponent.controller = &wheel;
     UseEveryKind(100000);
 
     const struct {

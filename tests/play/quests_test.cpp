@@ -1,3 +1,4 @@
+#include "core/features/wonder_wheel/i_wonder_wheel_controller.h"
 #include "features/quests/rules/quests_config.h"
 #include "play/quests_fixture.h"
 
@@ -124,6 +125,19 @@ TEST_F(QuestsTest, TheVideoQuestIsDoneWithoutLeavingTheDialog) {
     Press("Collect");
     EXPECT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
     EXPECT_EQ(TextOf("Row2/Bar/Progress"), "1/1");
+}
+
+TEST_F(QuestsTest, TheWheelQuestOpensTheWheelBeforeTheDaysWins) {
+    now = "2026-12-02T10:00:00";
+    SetRemoteConfig("{}");
+    DoAll({"settle", "goto 3 1", "restart", "reach home"});
+    ASSERT_FALSE(Features().WonderWheelController()->IsWinCondition());
+    Press("Quests");
+    Press("Row2/Action");
+    Do("reach IWonderWheelDialog");
+    Press("FreeSpin");
+    Do("reach IQuestsDialog");
+    EXPECT_EQ(TextOf("Row2/Bar/Progress"), "1/2");
 }
 
 TEST_F(QuestsTest, MidnightAndANewMonthRollOverWithTheDialogOpen) {
