@@ -88,6 +88,14 @@ TEST_F(LevelHintsTest, NothingIsChargedForAHintThatTheLevelCannotTake) {
     EXPECT_THAT(LogNames("events"), Contains("GAME_LETTER_OPENED").Times(0));
 }
 
+TEST_F(LevelHintsTest, AShuffleTappedRightAfterAHintDoesNotGiveTheInputBackEarly) {
+    Enter();
+    DoAll({"tap Flower/View/Use", "wait 0.15", "tap Shuffle", "wait 0.8"});
+    EXPECT_FALSE(Level().IsInputEnable());
+    Do("wait 0.6");
+    EXPECT_TRUE(Level().IsInputEnable());
+}
+
 TEST_F(LevelHintsTest, TheMagnifierTakesItsHintAtThePickAndAFullWordCompletesItself) {
     Enter();
     const int stock = Stock(Magnifier);

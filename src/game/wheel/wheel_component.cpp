@@ -35,7 +35,7 @@ void WheelComponent::AddListeners() {
     input->OnPointerDown.Add(this, &WheelComponent::OnPointerDown);
     input->OnPointerMove.Add(this, &WheelComponent::OnPointerMove);
     input->OnPointerUp.Add(this, &WheelComponent::OnPointerUp);
-    shuffleBtn->ClickAction.Add(this, &WheelComponent::Shuffle);
+    shuffleBtn->ClickAction.Add(this, &WheelComponent::OnShuffleButton);
     if (canListenTooltip)
         _eventDispatcher->AddListener(events::kUiDialogShow, this, &WheelComponent::OnDialogShow);
 }
@@ -194,6 +194,11 @@ void WheelComponent::HandleLetter(SelectLetterComponent& letter) {
 void WheelComponent::OnDialogShow(const DialogEvent& event) {
     if (event.SenderAs<IGameShuffleTooltipDialog>() && event.callbacks)
         event.callbacks->OnHideComplete.Add(this, &WheelComponent::Shuffle);
+}
+
+// The click comes a moment after the tap, when a hint or a word may have taken the input.
+void WheelComponent::OnShuffleButton() {
+    if (IsInputEnable()) Shuffle();
 }
 
 void WheelComponent::Shuffle() {

@@ -71,6 +71,7 @@ private:
     void HandleLetter(SelectLetterComponent& letter);
 
     void OnDialogShow(const DialogEvent& event);
+    void OnShuffleButton();
     void Shuffle();
     Routine RunShuffle();
     Routine TraceWithHand(std::vector<SelectLetterComponent*> letters);
