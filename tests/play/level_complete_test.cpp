@@ -273,7 +273,7 @@ TEST_F(LevelCompleteTest, TheNextLevelShowsItsOwnShareOfPlayers) {
     ExpectNextLevel();
     const LevelStat* row = Services::Get<IGameData>()->GetPlayersStats().Find(1, 3);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(TextOf("Stats/Container/Text"), "An estimated " + row->percent + " of players solve it");
+    EXPECT_EQ(TextOf("Stats/Container/Text"), "An estimated " + row->percent + " solve it");
 }
 
 TEST_F(LevelCompleteTest, ATestersJumpTakesTheScreenAwayHalfShownAndItWorksAfterwards) {

@@ -32,7 +32,7 @@ void AddTitle(LevelComponent& level, Node& safe) {
     label.animComponent = &text.Add<AnimComponent>();
     level.titleLabelComponent = &label;
     level.levelStatsComponent =
-        &BuildLevelStats(kit::Child(safe, "Stats", kLevelStatsSize, {0, -180}, anchor::kTop));
+        &BuildLevelStats(kit::Child(safe, "Stats", kLevelStatsSize, {0, -176}, anchor::kTop));
 }
 
 IButtonComponent& BuildVideoButton(Node& slot) {

@@ -39,8 +39,8 @@ private:
     Tween _fade;
 };
 
-// One line of text that fills the node, and shrinks if that is narrower than this.
-inline constexpr Vec2 kLevelStatsSize{640, 40};
+// A plate with one line of text, which fills the node. Any wider, and it would reach the sale badge.
+inline constexpr Vec2 kLevelStatsSize{530, 52};
 LevelStatsComponent& BuildLevelStats(Node& root);
 
 }  // namespace qv::game

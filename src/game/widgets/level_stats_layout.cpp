@@ -7,8 +7,9 @@ LevelStatsComponent& BuildLevelStats(Node& root) {
     auto& stats = root.Add<LevelStatsComponent>();
     stats.container = &root.AddChild("Container");
     stats.canvasGroup = &stats.container->Add<CanvasGroup>();
-    stats.statsTf = &kit::Label(stats.container->AddChild("Text"), "progress/level_stats",
-                                kit::kLight.Sized(30).With(&TextStyle::weight, FontWeight::Bold));
+    kit::Plate(*stats.container);
+    stats.statsTf = &kit::Label(stats.container->AddChild("Text").Fill(Edges::Symmetric(20, 2)),
+                                "progress/level_stats", kit::kTag.Sized(36));
     return stats;
 }
 
