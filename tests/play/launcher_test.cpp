@@ -1,5 +1,7 @@
 #include "core/events/i_event_dispatcher.h"
 #include "core/game_data/i_game_data.h"
+#include "core/market/i_market_manager.h"
+#include "core/market/i_offer_provider.h"
 #include "core/player/i_player_data_controller.h"
 #include "core/registry/services.h"
 #include "game/background/background_layout.h"
@@ -92,6 +94,17 @@ TEST_F(LauncherTest, NothingThatWasLeftBehindKeepsAStillLevelBeingRedrawn) {
     const long before = stage.DrawRevision();
     Do("wait 4");
     EXPECT_EQ(stage.DrawRevision(), before);
+}
+
+TEST_F(LauncherTest, AfterAnOfferOnlyItsBadgesCountdownRedrawsTheLevel) {
+    DoAll({"set network off", "settle"});
+    GoHomeAt(7, 1);
+    DoAll({"play 0", "wait 4"});
+    ASSERT_TRUE(Services::Get<IMarketManager>()->OfferProvider()->HaveActiveOffers());
+    const Stage& stage = Engine::Current().GetStage();
+    const long before = stage.DrawRevision();
+    Do("wait 4");
+    EXPECT_LE(stage.DrawRevision() - before, 5);
 }
 
 // A malformed file or an unknown sprite logs an error.

@@ -1,4 +1,5 @@
 #include "engine/base/utf8.h"
+#include "game/tutorial/tutorial_level.h"
 #include "support/game_test.h"
 
 namespace qv::test {
@@ -71,6 +72,20 @@ TEST_F(TutorialTest, TakesOnlyTheWordThatItAsksFor) {
     Draw(WordAt(0));
     expectRefusal(WordAt(0), "word_repeated", "Warning", 1);
     EXPECT_EQ(Do("state")["words"][1]["found"], false);
+}
+
+TEST_F(TutorialTest, TheMarksStayOnTheirCellsWhenTheWindowChangesShape) {
+    Do("settle");
+    const auto& level = *SceneRoot().GetInChildren<game::TutorialLevel01>();
+    const Word word =
+        Services::Get<IPlayerDataController>()->ChapterProgress()->taskProgress.wordsProgress[0];
+    for (const char* resize : {"resize 540 1260", "resize 1600 900", "resize 720 960", "resize 540 960"}) {
+        DoAll({resize, "wait 0.1"});
+        for (std::size_t i = 0; i < word.map.size(); ++i) {
+            const Vec2 mark = level.cellsTr->Children()[i]->Get<game::CellComponent>()->PositionOnCanvas();
+            EXPECT_LT(Distance(mark, level.gridComponent->GetCellPosition(word.map[i].Point())), 1) << resize;
+        }
+    }
 }
 
 TEST_F(TutorialTest, ResumesAtTheNextWordAfterAKill) {
