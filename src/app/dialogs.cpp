@@ -6,6 +6,8 @@
 #include "features/quests/view/quests_collect_reward_dialog.h"
 #include "features/quests/view/quests_dialog.h"
 #include "features/seasons/season_layouts.h"
+#include "features/prompts/feedback_dialog.h"
+#include "features/prompts/rate_us_dialog.h"
 #include "features/small_dialogs/cheats_dialog.h"
 #include "features/small_dialogs/notices.h"
 #include "features/small_dialogs/settings_dialog.h"
@@ -89,6 +91,9 @@ std::vector<DialogTemplate> Dialogs() {
         DialogTemplate::Of<IWonderWheelStatusDialog>(prize_wheel::BuildWonderWheelStatusDialog),
 
         // Prompts, settings and notices
+        DialogTemplate::Of<prompts::IRateUsDialog>(prompts::BuildRateUsDialog),
+        DialogTemplate::Of<IFeedbackDialog>(prompts::BuildFeedbackDialog),
+        DialogTemplate::Of<IWordsFeedbackDialog>(prompts::BuildWordsFeedbackDialog),
         DialogTemplate::Of<ISettingsDialog>(small_dialogs::BuildSettingsDialog),
         DialogTemplate::Of<ICheatsDialog>(small_dialogs::BuildCheatsDialog),
         DialogTemplate::Of<IMessageDialog>(small_dialogs::BuildMessageDialog),

@@ -5,6 +5,7 @@
 #include "features/quests/quests_component.h"
 #include "features/seasons/seasons_component.h"
 #include "features/welcome_gift/welcome_gift_component.h"
+#include "features/prompts/rate_us_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 
@@ -17,7 +18,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.welcomeGiftComponent = &node.AddChild("WelcomeGift").Add<welcome_gift::WelcomeGiftComponent>();
 
-    provider.rateUsComponent = nullptr;
+    provider.rateUsComponent = &node.AddChild("RateUs").Add<prompts::RateUsComponent>();
 
     provider.rewardedWordComponent = nullptr;
 

@@ -1,29 +1,13 @@
 #include "platform/purchases/payment_sheet.h"
 
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/hit_area.h"
 #include "engine/canvas/image.h"
-#include "engine/input/pointer_handler.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/text/text.h"
-#include "engine/tween/tween.h"
+#include "platform/system_sheet.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kSortingOrder = 30000;
-constexpr Vec2 kSheetSize{1080, 900};
-constexpr float kMargin = 64;
-constexpr float kSlideTime = 0.2f;
-
-// The system's colours, not the game's.
-constexpr Color kText = Color::Hex(0x1F2328);
-constexpr Color kFaint = Color::Hex(0x656D76);
-constexpr Color kRule = Color::Hex(0xE4E7EB);
-constexpr Color kAccent = Color::Hex(0x1A6FE0);
-
-// The sheet belongs to the system, so it has its own texts.
 struct Words {
     const char* heading;
     const char* notice;
@@ -51,32 +35,12 @@ constexpr Words kRussian{"Тестовый магазин",
                          "Отложить",
                          "Без ответа"};
 
-class TapTarget final : public Component, public IPointerHandler {
-public:
-    explicit TapTarget(Action onTap) : _onTap(std::move(onTap)) {}
-    void OnPointerClick(const PointerEvent&) override { _onTap(); }
-
-private:
-    Action _onTap;
-};
-
-void Write(Node& node, std::string text, float size, Color color, TextAlign align = TextAlign::Center) {
-    node.Add<Text>(std::move(text),
-                   TextStyle{.size = size, .minSize = size * 0.6f, .color = color, .align = align});
-}
-
-class PaymentSheet final : public Component {
+class PaymentSheet final : public SystemSheet {
 public:
     explicit PaymentSheet(std::function<void(PaymentAnswer)> onAnswer) : _onAnswer(std::move(onAnswer)) {}
 
     void Build(const StoreProduct& product, const Words& words) {
-        Node& root = GetNode();
-        root.Add<Canvas>(kSortingOrder);
-        root.Add<HitArea>();
-        _scrim = &root.AddChild("Scrim").Add<Image>(Color::Black().WithAlpha(0));
-        _sheet = &root.AddChild("Sheet").Place(anchor::kBottom, {0, -kSheetSize.y / 2}, kSheetSize);
-        _sheet->AddChild("Paper").Fill({0, 0, 0, -60}).Add<Image>("kit/rounded_large");
-
+        _sheet = &SlideIn(900);
         AddHeading(words);
         AddProduct(product);
         Node& notice = _sheet->AddChild("Notice").DockTop(360, 96, kMargin);
@@ -84,9 +48,6 @@ public:
         Write(notice.AddChild("Text").Fill(Edges::Symmetric(24, 8)), words.notice, 34, Color::Hex(0x7A5600));
         AddChoice(_sheet->AddChild("Pay").DockTop(496, 124, kMargin), words.pay, PaymentAnswer::Pay);
         AddOtherOutcomes(words);
-
-        tween::Fade(*_scrim, 0.4f, kSlideTime);
-        tween::MoveAnchored(*_sheet, {0, kSheetSize.y / 2}, kSlideTime);
     }
 
 private:
@@ -95,7 +56,7 @@ private:
               TextAlign::Left);
         Node& cancel = _sheet->AddChild("Cancel").Place(anchor::kTopRight, {-kMargin - 110, -74}, {220, 100});
         Write(cancel.AddChild("Label"), words.cancel, 40, kAccent, TextAlign::Right);
-        AnswerOnTap(cancel, PaymentAnswer::Cancel);
+        OnTap(cancel, Answering(PaymentAnswer::Cancel));
         _sheet->AddChild("Rule").DockTop(138, 3).Add<Image>(kRule);
     }
 
@@ -120,30 +81,14 @@ private:
     }
 
     void AddChoice(Node& node, const char* label, PaymentAnswer answer) {
-        const bool isMain = answer == PaymentAnswer::Pay;
-        node.Add<Image>("kit/pill", isMain ? kAccent : kRule);
-        Write(node.AddChild("Label").Fill(Edges::Symmetric(28, 8)), label, isMain ? 46 : 34,
-              isMain ? Color::White() : kText);
-        AnswerOnTap(node, answer);
+        AddButton(node, label, answer == PaymentAnswer::Pay, Answering(answer));
     }
 
-    void AnswerOnTap(Node& node, PaymentAnswer answer) {
-        node.Add<HitArea>();
-        node.Add<TapTarget>([this, answer] { Close(answer); });
-    }
-
-    void Close(PaymentAnswer answer) {
-        if (!_onAnswer) return;
-        tween::Fade(*_scrim, 0, kSlideTime);
-        tween::MoveAnchored(*_sheet, {0, -kSheetSize.y / 2}, kSlideTime)
-            .OnComplete([this, answer, onAnswer = std::exchange(_onAnswer, nullptr)] {
-                GetNode().Destroy();
-                onAnswer(answer);
-            });
+    Action Answering(PaymentAnswer answer) {
+        return [this, answer] { SlideOut([onAnswer = _onAnswer, answer] { onAnswer(answer); }); };
     }
 
     std::function<void(PaymentAnswer)> _onAnswer;
-    Image* _scrim = nullptr;
     Node* _sheet = nullptr;
 };
 
