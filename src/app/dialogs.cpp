@@ -6,6 +6,7 @@
 #include "features/quests/view/quests_collect_reward_dialog.h"
 #include "features/quests/view/quests_dialog.h"
 #include "features/seasons/season_layouts.h"
+#include "features/explore/explore_dialog.h"
 #include "features/prompts/feedback_dialog.h"
 #include "features/prompts/rate_us_dialog.h"
 #include "features/small_dialogs/cheats_dialog.h"
@@ -89,6 +90,7 @@ std::vector<DialogTemplate> Dialogs() {
         DialogTemplate::Of<IDailyGiftDialog>(daily_gift::BuildDailyGiftDialog),
         DialogTemplate::Of<IWonderWheelDialog>(prize_wheel::BuildWonderWheelDialog),
         DialogTemplate::Of<IWonderWheelStatusDialog>(prize_wheel::BuildWonderWheelStatusDialog),
+        DialogTemplate::Of<IExploreDialog>(explore::BuildExploreDialog),
 
         // Prompts, settings and notices
         DialogTemplate::Of<prompts::IRateUsDialog>(prompts::BuildRateUsDialog),

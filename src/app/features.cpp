@@ -5,6 +5,7 @@
 #include "features/quests/quests_component.h"
 #include "features/seasons/seasons_component.h"
 #include "features/welcome_gift/welcome_gift_component.h"
+#include "features/explore/explore_component.h"
 #include "features/prompts/rate_us_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
@@ -36,7 +37,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.dictionaryComponent = nullptr;
 
-    provider.exploreComponent = nullptr;
+    provider.exploreComponent = &node.AddChild("Explore").Add<explore::ExploreComponent>();
 
     provider.questsComponent = &node.AddChild("Quests").Add<quests::QuestsComponent>();
 
