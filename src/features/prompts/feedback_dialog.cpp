@@ -16,32 +16,32 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
-void LetterDialog::AddListeners() {
+void FeedbackFormDialog::AddListeners() {
     DialogComponent::AddListeners();
-    messageIf->OnValueChanged.Add(this, &LetterDialog::OnValueChanged);
+    messageIf->OnValueChanged.Add(this, &FeedbackFormDialog::OnValueChanged);
     messageIf->OnSubmit.Add(this, [this](const std::string&) { OnSendButton(); });
-    sendBtn->ClickAction.Add(this, &LetterDialog::OnSendButton);
+    sendBtn->ClickAction.Add(this, &FeedbackFormDialog::OnSendButton);
 }
 
-void LetterDialog::RemoveListeners() {
+void FeedbackFormDialog::RemoveListeners() {
     DialogComponent::RemoveListeners();
     messageIf->OnValueChanged.RemoveAll(this);
     messageIf->OnSubmit.RemoveAll(this);
     sendBtn->ClickAction.RemoveAll(this);
 }
 
-void LetterDialog::OnWillShow() {
+void FeedbackFormDialog::OnWillShow() {
     messageIf->SetText("");
     OnValueChanged("");
     OnShowComplete.Add(this, [this] { messageIf->Focus(); });
 }
 
-void LetterDialog::OnValueChanged(const std::string& text) {
+void FeedbackFormDialog::OnValueChanged(const std::string& text) {
     sendStandIn->SetActive(text.empty());
     text.empty() ? sendBtn->HideImmediately() : sendBtn->ShowImmediately();
 }
 
-void LetterDialog::OnSendButton() {
+void FeedbackFormDialog::OnSendButton() {
     if (isShowHideRunning) return;
     const std::string message = Trimmed(messageIf->GetText());
     if (message.empty()) {
@@ -54,7 +54,7 @@ void LetterDialog::OnSendButton() {
     }
 }
 
-Routine LetterDialog::Send(std::string message) {
+Routine FeedbackFormDialog::Send(std::string message) {
     Hide();
     const bool isSent = co_await WaitResult<bool>([&](const std::function<void(bool)>& done) {
         Post(message, [done] { done(true); }, [done] { done(false); });

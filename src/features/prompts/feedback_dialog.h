@@ -11,7 +11,7 @@ class TextInput;
 namespace qv::prompts {
 
 // Takes a text from the player and posts it. It hides at once, and tells how the post went afterwards.
-class LetterDialog : public DialogComponent {
+class FeedbackFormDialog : public DialogComponent {
 public:
     TextInput* messageIf = nullptr;
     ButtonBehaviour* sendBtn = nullptr;
@@ -32,11 +32,11 @@ private:
     Routine Send(std::string message);
 };
 
-class FeedbackDialog final : public LetterDialog, public IFeedbackDialog {
+class FeedbackDialog final : public FeedbackFormDialog, public IFeedbackDialog {
     void Post(const std::string& message, Action onSuccess, Action onFail) override;
 };
 
-class WordsFeedbackDialog final : public LetterDialog, public IWordsFeedbackDialog {
+class WordsFeedbackDialog final : public FeedbackFormDialog, public IWordsFeedbackDialog {
     void Post(const std::string& message, Action onSuccess, Action onFail) override;
 };
 
