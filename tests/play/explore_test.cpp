@@ -100,7 +100,6 @@ struct CardBundle final : Object, IResourceManager {
         if (name == "explore_res_config") return onDone(AssetBytes{name, "explore_chapter_02\n"});
         onDone(MapFile(Engine::Current().AssetFolder() / "pictures/card_09.jpg", name));
     }
-
 };
 
 TEST_F(ExploreTest, DownloadedCardsTakeOverAtTheEndOfAChapter) {
@@ -109,7 +108,8 @@ TEST_F(ExploreTest, DownloadedCardsTakeOverAtTheEndOfAChapter) {
     Services::Remove<IResourceManager>(Services::Get<IResourceManager>());
     Services::Add<IResourceManager>(&bundle);
     const auto cardOf = [](int chapter) {
-        return std::string(Service<IFeatureProvider>()->ExploreController()->GetChapterSprite(chapter, true).Name());
+        return std::string(
+            Service<IFeatureProvider>()->ExploreController()->GetChapterSprite(chapter, true).Name());
     };
 
     Do("play 1");

@@ -40,9 +40,11 @@ protected:
         for (const Json& entry : Log("http")) {
             const std::string name = entry["name"];
             if (name.find("feedback") == name.npos) continue;
-            const Json body = entry["body"].is_string() ? Json::parse(entry["body"].get<std::string>()) : entry["body"];
-            posts.push_back(fmt::format("{} {} {}: {}", name.substr(name.find("feedback")), entry["status"].dump(),
-                                        body["feedback_place"].get<std::string>(), body["text"].get<std::string>()));
+            const Json body =
+                entry["body"].is_string() ? Json::parse(entry["body"].get<std::string>()) : entry["body"];
+            posts.push_back(fmt::format("{} {} {}: {}", name.substr(name.find("feedback")),
+                                        entry["status"].dump(), body["feedback_place"].get<std::string>(),
+                                        body["text"].get<std::string>()));
         }
         return posts;
     }

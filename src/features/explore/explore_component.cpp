@@ -16,7 +16,8 @@ constexpr int kCompletedStandIn = 2;
 
 ExploreResourceConfig ExploreResourceConfig::Read(std::string_view fileName, std::string_view text) {
     ExploreResourceConfig config;
-    for (content::ContentLines lines(fileName, text); lines.Next();) config.pictures.emplace(lines.Field("picture"));
+    for (content::ContentLines lines(fileName, text); lines.Next();)
+        config.pictures.emplace(lines.Field("picture"));
     return config;
 }
 
@@ -27,7 +28,8 @@ void ExploreComponent::Initialize() {
 
 void ExploreComponent::OnLevelFinishBegin(const LevelCompleteEvent& event) {
     if (!event.result.isChapterComplete || !_resourceManager->IsAssetCached(kAssetConfigKey)) return;
-    _eventDispatcher->RemoveListener(events::kGameLevelFinishBegin, this, &ExploreComponent::OnLevelFinishBegin);
+    _eventDispatcher->RemoveListener(events::kGameLevelFinishBegin, this,
+                                     &ExploreComponent::OnLevelFinishBegin);
     Load();
 }
 
@@ -52,7 +54,8 @@ std::optional<Sprite> ExploreComponent::DownloadedCard(int chapterId) {
 
     // Reading the list opened the bundle, so the answer comes at once, unless the cache has been cleared.
     const auto card = std::make_shared<std::optional<Sprite>>();
-    _resourceManager->LoadAsset<Sprite>(name, [card](std::optional<Sprite> loaded) { *card = std::move(loaded); });
+    _resourceManager->LoadAsset<Sprite>(name,
+                                        [card](std::optional<Sprite> loaded) { *card = std::move(loaded); });
     return *card;
 }
 

@@ -95,7 +95,8 @@ void ExploreDialog::SetState(ExploreChapterComponent& view, const Chapter& chapt
         const ChapterSettings* settings = FindChapterSettings(_gameData->ChapterSettings(), chapter.level);
         const bool hasSkin = settings && settings->skinAsset;
         view.SetButton(Not | Enabled | Sound)
-            .SetLocked(hasSkin ? settings->skinAsset->constantSkin.color : _gameData->GetChapterSkin(1).color);
+            .SetLocked(hasSkin ? settings->skinAsset->constantSkin.color
+                               : _gameData->GetChapterSkin(1).color);
     }
 }
 

@@ -30,8 +30,10 @@ void AddActiveView(ExploreChapterComponent& card, Node& picture) {
     kit::PillFace(kit::Child(view, "Start", {300, 104}, {0, 146}, anchor::kBottom), {"explore/play"});
     Node& bar = kit::Child(view, "Bar", {360, 52}, {0, 50}, anchor::kBottom);
     kit::Plate(bar, 0.85f);
-    card.progressImg = &kit::Bar(kit::Child(bar, "Track", {244, 52}, {122, 0}, anchor::kLeft), kit::Ground::Picture);
-    card.progressTf = &kit::ValueLabel(kit::Child(bar, "Progress", {100, 48}, {-64, 0}, anchor::kRight), kit::kTag);
+    card.progressImg =
+        &kit::Bar(kit::Child(bar, "Track", {244, 52}, {122, 0}, anchor::kLeft), kit::Ground::Picture);
+    card.progressTf =
+        &kit::ValueLabel(kit::Child(bar, "Progress", {100, 48}, {-64, 0}, anchor::kRight), kit::kTag);
 }
 
 void AddPicture(ExploreChapterComponent& card, Node& picture) {
@@ -42,20 +44,25 @@ void AddPicture(ExploreChapterComponent& card, Node& picture) {
 
     Node& plate = kit::Child(picture, "Number", {220, 56}, {126, -44}, anchor::kTopLeft);
     kit::Plate(plate, 0.6f);
-    card.chapterTf = &kit::Label(plate.AddChild("Text").Fill(Edges::Symmetric(16, 2)), "misc/chapter", kit::kTag);
+    card.chapterTf =
+        &kit::Label(plate.AddChild("Text").Fill(Edges::Symmetric(16, 2)), "misc/chapter", kit::kTag);
 
     Node& completed = AddStateView(card, picture, "Completed", State::Completed);
-    kit::Picture(kit::Child(completed, "Check", {76, 76}, {-50, -48}, anchor::kTopRight), "icons/check_badge");
+    kit::Picture(kit::Child(completed, "Check", {76, 76}, {-50, -48}, anchor::kTopRight),
+                 "icons/check_badge");
     AddActiveView(card, picture);
 }
 
 ExploreChapterComponent& AddCard(Node& node) {
     auto& card = node.Add<ExploreChapterComponent>();
-    kit::Surface(AddStateView(card, node, "Halo", State::Active).Fill(Edges::All(-10)), "kit/rounded_large", kit::kGold);
+    kit::Surface(AddStateView(card, node, "Halo", State::Active).Fill(Edges::All(-10)), "kit/rounded_large",
+                 kit::kGold);
     kit::Card(node.AddChild("Paper"), kit::kCardRaised);
     AddPicture(card, node.AddChild("Picture").DockTop(kPictureInset, kPictureHeight, kPictureInset));
-    card.titleTf = &kit::Label(node.AddChild("Title").DockBottom(64, 56, 22), "explore/untitled", kit::kHeading.Sized(38));
-    card.levelsTf = &kit::Label(node.AddChild("Levels").DockBottom(22, 44, 16), "explore/levels", kit::kCaption.Sized(32));
+    card.titleTf = &kit::Label(node.AddChild("Title").DockBottom(64, 56, 22), "explore/untitled",
+                               kit::kHeading.Sized(38));
+    card.levelsTf = &kit::Label(node.AddChild("Levels").DockBottom(22, 44, 16), "explore/levels",
+                                kit::kCaption.Sized(32));
 
     auto& button = kit::Pressable(node);
     button.scaleValue = 0.03f;
@@ -77,7 +84,8 @@ ExploreContentComponent& BuildBlock(Node& root) {
 Node& AddClosingMessage(Node& list) {
     Node& message = kit::Line(list, "End", 300);
     kit::Picture(kit::Child(message, "Picture", {160, 160}, {0, -100}, anchor::kTop), "icons/explore");
-    kit::Label(message.AddChild("Message").DockBottom(10, 100, 30), "explore/end", kit::kBody.Colored(kit::kMuted));
+    kit::Label(message.AddChild("Message").DockBottom(10, 100, 30), "explore/end",
+               kit::kBody.Colored(kit::kMuted));
     return message;
 }
 
@@ -86,7 +94,8 @@ Node& AddClosingMessage(Node& list) {
 ExploreDialog& BuildExploreDialog(Node& root) {
     constexpr float kWidth = 1010;
     auto& dialog = root.Add<ExploreDialog>();
-    const kit::Window window = kit::DialogWindow(dialog, {.title = "explore/title", .width = kWidth, .height = 1560});
+    const kit::Window window =
+        kit::DialogWindow(dialog, {.title = "explore/title", .width = kWidth, .height = 1560});
 
     // As tall as the screen allows, under the coins counter.
     window.frame->SetAnchors(anchor::kBottom, anchor::kTop).SetOffsets({-kWidth / 2, 50}, {kWidth / 2, -240});

@@ -57,7 +57,8 @@ void FeedbackFormDialog::OnSendButton() {
 Routine FeedbackFormDialog::Send(std::string message) {
     Hide();
     const bool isSent = co_await WaitResult<bool>([&](const std::function<void(bool)>& done) {
-        Post(message, [done] { done(true); }, [done] { done(false); });
+        Post(
+            message, [done] { done(true); }, [done] { done(false); });
     });
     co_await WaitWhile([this] { return IsOpened(); });
 

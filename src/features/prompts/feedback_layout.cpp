@@ -9,7 +9,8 @@ namespace {
 constexpr int kLongestMessage = 1000;
 constexpr int kLongestWord = 40;
 
-Node& LayOutHead(FeedbackFormDialog& dialog, std::string_view title, std::string_view picture, std::string_view text) {
+Node& LayOutHead(FeedbackFormDialog& dialog, std::string_view title, std::string_view picture,
+                 std::string_view text) {
     Node& body = *kit::DialogWindow(dialog, {.title = title}).body;
     kit::FloatingIllustration(body, picture, 240);
     kit::Paragraph(body, "Message", text);
@@ -28,7 +29,8 @@ void AddSendButton(FeedbackFormDialog& dialog, Node& body) {
 FeedbackDialog& BuildFeedbackDialog(Node& root) {
     auto& dialog = root.Add<FeedbackDialog>();
     Node& body = LayOutHead(dialog, "feedback_form/title", "icons/feedback", "feedback_form/text");
-    dialog.messageIf = &kit::InputField(kit::Line(body, "Input", 400), "feedback_form/placeholder", kLongestMessage, true);
+    dialog.messageIf =
+        &kit::InputField(kit::Line(body, "Input", 400), "feedback_form/placeholder", kLongestMessage, true);
     AddSendButton(dialog, body);
     dialog.successMessage = "feedback_form/thanks";
     return dialog;
@@ -36,8 +38,10 @@ FeedbackDialog& BuildFeedbackDialog(Node& root) {
 
 WordsFeedbackDialog& BuildWordsFeedbackDialog(Node& root) {
     auto& dialog = root.Add<WordsFeedbackDialog>();
-    Node& body = LayOutHead(dialog, "feedback_form/word_title", "icons/dictionary", "feedback_form/word_text");
-    dialog.messageIf = &kit::InputField(kit::Line(body, "Input", 120), "feedback_form/word_placeholder", kLongestWord);
+    Node& body =
+        LayOutHead(dialog, "feedback_form/word_title", "icons/dictionary", "feedback_form/word_text");
+    dialog.messageIf =
+        &kit::InputField(kit::Line(body, "Input", 120), "feedback_form/word_placeholder", kLongestWord);
     AddSendButton(dialog, body);
     dialog.successMessage = "feedback_form/word_thanks";
     return dialog;

@@ -23,8 +23,9 @@ Task<std::optional<ReviewInfo>> RequestReview() {
         std::optional<ReviewInfo> info;
     };
     const auto request = std::make_shared<Request>();
-    Platform::Current().Get<InAppReview>().RequestReviewFlow(
-        [request](std::optional<ReviewInfo> info) { *request = {true, info}; });
+    Platform::Current().Get<InAppReview>().RequestReviewFlow([request](std::optional<ReviewInfo> info) {
+        *request = {true, info};
+    });
     for (int waits = 0; !request->isDone && waits < kReviewWaits; ++waits) {
         co_await WaitSeconds(kReviewWaitSeconds);
     }
@@ -62,7 +63,8 @@ void RateUsComponent::OnShowLevelRequest() {
 bool RateUsComponent::CheckConditions() const {
     const long long level = _playerDataController->LocalizedLevel();
     const long long beyond = level - RateUsSettings().levelRequired;
-    return beyond >= 0 && level != _data->lastRequestLevel && beyond % RateUsSettings().RateRequestDelay() == 0;
+    return beyond >= 0 && level != _data->lastRequestLevel &&
+           beyond % RateUsSettings().RateRequestDelay() == 0;
 }
 
 void RateUsComponent::Schedule(void (RateUsComponent::*step)(Action), bool force) {

@@ -14,7 +14,8 @@ namespace qv::prompts {
 class RateUsComponent final : public BaseBehaviour, public IInitializable, public IRateUsController {
 public:
     struct Data {
-        static constexpr std::string_view kKey = "modules.game.features.rateus.controllers.RateUsComponent+Data";
+        static constexpr std::string_view kKey =
+            "modules.game.features.rateus.controllers.RateUsComponent+Data";
 
         bool isRated = false;              // only kept: a player who has rated is asked all the same
         bool isDefaultPopupShown = false;  // silences the feature for good; only old saves have it

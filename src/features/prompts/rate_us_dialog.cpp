@@ -61,7 +61,8 @@ void RateUsDialog::OnStarButton(int index) {
 
 void RateUsDialog::OnRateUsButton() {
     if (isShowHideRunning) return;
-    const int rate = static_cast<int>(std::ranges::count_if(starComponents, &RateStarComponent::IsHighlighted));
+    const int rate =
+        static_cast<int>(std::ranges::count_if(starComponents, &RateStarComponent::IsHighlighted));
     Call(IsHighRate(rate) ? _onHighRate : _onLowRate, rate);
     Hide();
     if (auto* analytics = Services::Get<IAnalyticsManager>()) analytics->RateUs(rate);

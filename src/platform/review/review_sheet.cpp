@@ -51,7 +51,8 @@ public:
 private:
     void Choose(int rating) {
         _rating = rating;
-        for (int i = 0; i < kStarCount; ++i) _stars[i]->SetSprite(i < rating ? "icons/star" : "icons/star_empty");
+        for (int i = 0; i < kStarCount; ++i)
+            _stars[i]->SetSprite(i < rating ? "icons/star" : "icons/star_empty");
     }
 
     void Close(std::optional<int> stars) {
