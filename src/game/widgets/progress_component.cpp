@@ -30,7 +30,8 @@ void ProgressComponent::OnEnable() {
 }
 
 void ProgressComponent::SetChapter(int chapterId) {
-    chapterTf->Apply(ValueParam(chapterId)).ShowImmediately();
+    captionTr->SetActive(true);
+    chapterTf->Apply(ValueParam(chapterId));
 }
 
 void ProgressComponent::ShowCount(int current, int max) {

@@ -58,6 +58,7 @@ public:
     ProgressBar* progressImg = nullptr;
     ParticleSystem* stepVfx = nullptr;  // at the tip of the fill
     ITextFieldComponent* progressTf = nullptr;
+    Node* captionTr = nullptr;
     ITextFieldComponent* chapterTf = nullptr;
     IGiftBoxComponent* giftBoxComponent = nullptr;
     ISoundCollectionComponent* soundCollection = nullptr;

@@ -11,10 +11,10 @@ constexpr float kBarY = -30;
 
 void BuildBar(ProgressComponent& progress, Node& group) {
     progress.canvasGroup = &group.Add<CanvasGroup>();
-    progress.chapterTf = &kit::Label(
-        kit::Child(group, "Chapter", {400, 60}, {-30, 48}), "progress/chapter",
-        kit::kLight.Sized(46).With(&TextStyle::shadow, TextShadow{kit::kInk.WithAlpha(0.75f), {0, -4}}));
-    progress.chapterTf->HideImmediately();
+    progress.captionTr = &kit::Child(group, "Caption", {300, 60}, {-30, 46}).SetActive(false);
+    kit::Plate(*progress.captionTr);
+    progress.chapterTf = &kit::Label(progress.captionTr->AddChild("Chapter").Fill(Edges::Symmetric(20, 2)),
+                                     "progress/chapter", kit::kTag.Sized(42));
 
     // The track runs on under the gift; the fill stops short of the count.
     Node& track = kit::Child(group, "Track", {620, 68}, {-30, kBarY});
