@@ -20,6 +20,16 @@ using testing::IsEmpty;
 
 class ExploreTest : public GameTest {
 protected:
+    // Far into the game, every other feature would first introduce itself.
+    ExploreTest() {
+        Json remote;
+        for (const char* key : {"quests_setup", "season_setup", "leaderboards_setup", "wonder_wheel_setup",
+                                "daily_gift_setup", "minigames_setup", "butterfly_setup", "rate_us_setup"}) {
+            remote[key]["isEnable"] = false;
+        }
+        SetRemoteConfig(remote.dump());
+    }
+
     void OpenAt(int chapter, int level) {
         DoAll({"settle", fmt::format("goto {} {}", chapter, level), "restart", "reach home"});
         Tap("Explore");
