@@ -33,8 +33,10 @@ std::unique_ptr<backend::Server> StartServer(const AppOptions& options, const Cl
 
 void App::Check(const AppOptions& options) {
     std::error_code ignored;
-    if (!is_directory(options.assetFolder / "fonts", ignored)) {
-        throw std::runtime_error("the game's assets are missing from " + options.assetFolder.string());
+    for (const char* name : {"config", "content", "fonts", "locale", "pictures", "sounds", "sprites"}) {
+        const std::filesystem::path folder = options.assetFolder / name;
+        if (!is_directory(folder, ignored))
+            throw std::runtime_error("the game's assets are missing: there is no " + folder.string());
     }
     ReadRemoteConfigFile(options.remoteConfigFile);
     const DataFiles trial(options.dataFolder);

@@ -19,7 +19,7 @@ void FillBuffer(void* mixer, Uint8* bytes, int size) {
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     std::unique_ptr<AudioDevice> device(new AudioDevice);
     if (device->_id != 0) return device;
-    spdlog::info("No audio device, running silent: {}", SDL_GetError());
+    log::Info("No audio device, running silent: {}", SDL_GetError());
     return nullptr;
 }
 

@@ -66,6 +66,10 @@ Answer RunState(Driver&, Arguments& arguments) {
         state.update(DescribeStanding(*player));
         state["wheel"] = WheelLetters();
         state.update(DescribeCrossword(*player));
+    } else {
+        for (const char* field : {"level", "chapter", "coins", "happiness"}) state[field] = nullptr;
+        state["hints"] = Answer::object();
+        for (const char* field : {"wheel", "words", "bonus_words"}) state[field] = Answer::array();
     }
     state["now"] = AppTime();
     if (const Bootstrap* bootstrap = Bootstrap::Instance()) {
