@@ -17,6 +17,7 @@ protected:
 
 TEST_F(LaunchTest, ThreeLaunchesCountTheirSessionsAndTheFirstTwoSetTheInstallDate) {
     EXPECT_EQ(Do("state")["screen"], "splash");
+    EXPECT_TRUE(Do("state").contains("coins"));
     std::vector<Json> installDates;
     for (const int session : {1, 2, 3}) {
         SCOPED_TRACE(session);

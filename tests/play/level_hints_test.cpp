@@ -66,6 +66,13 @@ TEST_F(LevelHintsTest, AHintComesFromTheStockThenFromCoinsThenFromTheStore) {
     EXPECT_THAT(factory.store.shortfalls, ElementsAre(130));
     EXPECT_EQ(Coins(), 20);
 
+    std::vector<std::string> reported;
+    for (const Json& entry : Log("analytics")) {
+        if (entry["name"] == "hint_tap" && entry["sink"] == "product")
+            reported.push_back(entry["params"]["status"]);
+    }
+    EXPECT_THAT(reported, ElementsAre("used", "used", "no_money"));
+
     // Without its picker the magnifier switches itself off again.
     OpenPicker();
     EXPECT_TRUE(IsTappable("Magnifier/View/Use"));

@@ -64,6 +64,24 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLine) {
     }
 }
 
+// The chapter settings are first read by an item that is still getting ready, not by a stage of start-up.
+TEST_F(ProgramsTest, AMalformedAssetEndsStartUpWithItsName) {
+    fs::copy_file(programs / "quillvane-drive", folder.Path() / "drive");
+    const fs::path assets = folder.Path() / "assets";
+    fs::create_directory(assets);
+    for (const fs::path& shipped : fs::directory_iterator(programs / "assets")) {
+        if (shipped.filename() != "config") fs::create_symlink(shipped, assets / shipped.filename());
+    }
+    fs::copy(programs / "assets/config", assets / "config", fs::copy_options::recursive);
+    WriteFileAtomically(assets / "config/chapter_settings.json", "[]");
+
+    EXPECT_THAT(RunShell("echo settle | ./drive").output,
+                HasSubstr("start-up failed: config/chapter_settings.json"));
+
+    fs::remove(assets / "locale");
+    EXPECT_THAT(RunShell("./drive").errors, HasSubstr("assets are missing"));
+}
+
 TEST_F(ProgramsTest, TheDriversStatusTellsWhetherEveryCommandWorked) {
     const Outcome good = RunShell("echo 'wait 1' | quillvane-drive");
     EXPECT_EQ(good.status, 0) << good.errors;

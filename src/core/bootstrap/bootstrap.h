@@ -32,6 +32,7 @@ public:
 
     // The error that ended start-up, if one did.
     const std::optional<std::string>& Failure() const { return _failure; }
+    void OnStartUpFailed(const std::exception& error);
 
     BootstrapConfig bootstrapConfig;
     IVersionUpdateComponent* appVersionComponent = nullptr;
@@ -60,7 +61,6 @@ private:
     Routine WaitNotificationRequest();
     Routine WaitFirstScreen();
     Routine ShowElapsedTime();
-    void OnStartUpFailed(const std::exception& error);
     void SetLoadProgress(float value);
     void SetLoadProgressMessage(const std::string& message);
 

@@ -1,4 +1,5 @@
 #include "core/game_data/game_data_controller.h"
+#include "core/bootstrap/startup_wait.h"
 
 #include "core/config/remote_config_component.h"
 #include "core/events/level_events.h"
@@ -41,7 +42,7 @@ void GameDataController::OnInitializationCompleted() {
     _eventDispatcher->AddListener(events::kGameLevelFinishBegin, this,
                                   &GameDataController::OnLevelFinishBegin);
     LoadLevels();
-    StartRoutine(Load());
+    StartRoutine(Load(), FailStartUp);
 }
 
 // The skin waits for the remote values: asking for it makes a new player's record, whose coins are one of

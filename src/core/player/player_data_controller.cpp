@@ -17,7 +17,7 @@ void PlayerDataController::OnInitializationCompleted() {
     // First in line, so that the launcher hears the request with the next crossword already chosen.
     _eventDispatcher->AddListener(events::kGameShowLevelRequest, this,
                                   &PlayerDataController::OnShowLevelRequest, true);
-    StartRoutine(BecomeReady());
+    StartRoutine(BecomeReady(), FailStartUp);
 }
 
 Routine PlayerDataController::BecomeReady() {

@@ -1,7 +1,8 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
-#include <spdlog/spdlog.h>
+
+#include "engine/base/log.h"
 
 namespace qv {
 namespace {

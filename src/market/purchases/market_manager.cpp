@@ -52,6 +52,10 @@ void MarketManager::OnInit(IBootstrapController& controller) {
     Platform::Current().GetKeyValueStore().OnCommitted.Add(this, [this] { ++_commitCount; });
 }
 
+void MarketManager::OnInitializationCompleted() {
+    StartRoutine(StartUp(), FailStartUp);
+}
+
 Routine MarketManager::StartUp() {
     co_await WaitForStartUp("the player data", [this] { return _playerDataController->IsInitialized(); });
     InitializePurchasing();

@@ -59,7 +59,7 @@ private:
     };
 
     void OnInit(IBootstrapController& controller) override;
-    void OnInitializationCompleted() override { StartRoutine(StartUp()); }
+    void OnInitializationCompleted() override;
     Routine StartUp();
     void OnGameVersionChanged();
     void InitializePurchasing();
