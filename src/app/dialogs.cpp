@@ -9,6 +9,7 @@
 #include "features/quests/view/quests_collect_reward_dialog.h"
 #include "features/quests/view/quests_dialog.h"
 #include "features/seasons/season_layouts.h"
+#include "features/minigames/dialogs/dialog_layouts.h"
 #include "features/small_dialogs/cheats_dialog.h"
 #include "features/small_dialogs/notices.h"
 #include "features/small_dialogs/settings_dialog.h"
@@ -70,6 +71,8 @@ std::vector<DialogTemplate> Dialogs() {
         // Quests and minigames
         DialogTemplate::Of<quests::IQuestsDialog>(quests::BuildQuestsDialog),
         DialogTemplate::Of<quests::IQuestsCollectRewardDialog>(quests::BuildQuestsCollectRewardDialog),
+        DialogTemplate::Of<IMinigamesLauncherDialog>(minigames::BuildLauncherDialog),
+        DialogTemplate::Of<minigames::IMinigamesResultDialog>(minigames::BuildResultDialog),
 
         // Seasons and leaderboards
         DialogTemplate::Of<seasons::ISeasonsDialog>(seasons::BuildSeasonsDialog),

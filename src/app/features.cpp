@@ -7,6 +7,7 @@
 #include "features/quests/quests_component.h"
 #include "features/seasons/seasons_component.h"
 #include "features/welcome_gift/welcome_gift_component.h"
+#include "features/minigames/minigames_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 
@@ -41,7 +42,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.questsComponent = &node.AddChild("Quests").Add<quests::QuestsComponent>();
 
-    provider.minigamesComponent = nullptr;
+    provider.minigamesComponent = &node.AddChild("Minigames").Add<minigames::MinigamesComponent>();
 
     provider.leaderboardComponent = &node.AddChild("Leaderboard").Add<leaderboard::LeaderboardComponent>();
 

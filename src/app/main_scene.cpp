@@ -5,6 +5,7 @@
 #include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/quests/view/quests_button_component.h"
 #include "features/seasons/season_layouts.h"
+#include "features/minigames/screen/minigames_screen_layout.h"
 #include "game/effects/coins_fly_vfx.h"
 #include "game/home/home_layout.h"
 #include "game/launcher/launcher_layout.h"
@@ -47,6 +48,7 @@ game::Screens Screens() {
     game::Screens screens;
     screens.home = [](Node& root) -> auto& { return game::BuildHomeScreen(root, SideButtons()); };
     screens.level = [](Node& root) -> auto& { return game::BuildLevelScreen(root, LevelWidgets()); };
+    screens.minigames = minigames::BuildMinigamesScreen;
     screens.tutorials["TutorialLevel"] = [](Node& root) -> auto& {
         return game::BuildTutorialLevel(root, LevelWidgets().levelComplete);
     };

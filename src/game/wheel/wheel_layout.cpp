@@ -86,18 +86,10 @@ LetterGroupComponent& BuildLetterGroup(Node& root, int count) {
     return group;
 }
 
-SoundComponent& AddNotes(Node& node, std::string_view family) {
-    constexpr int kNotes = 10;
-    auto& notes = node.Add<SoundComponent>();
-    for (int length = 1; length <= kNotes; ++length)
-        notes.sounds.push_back({fmt::format("{}_{}", family, length)});
-    return notes;
-}
-
 WordPreviewComponent& BuildWordPreview(Node& root) {
     auto& preview = root.Add<WordPreviewComponent>();
-    preview.selectionSoundsUp = &AddNotes(root, "letter_up");
-    preview.selectionSoundsDown = &AddNotes(root, "letter_down");
+    preview.selectionSoundsUp = &AddLetterNotes(root, "letter_up");
+    preview.selectionSoundsDown = &AddLetterNotes(root, "letter_down");
 
     Node& pill = kit::Child(root, "Pill", Vec2::All(geometry::kPreviewHeight));
     pill.Add<RowLayout>(StackStyle{.padding = {46, 0, 46, 6}});
@@ -143,6 +135,14 @@ WheelComponent& BuildBareWheel(Node& root) {
 }
 
 }  // namespace
+
+SoundCollectionBehaviour& AddLetterNotes(Node& node, std::string_view family) {
+    constexpr int kNotes = 10;
+    auto& notes = node.Add<SoundComponent>();
+    for (int length = 1; length <= kNotes; ++length)
+        notes.sounds.push_back({fmt::format("{}_{}", family, length)});
+    return notes;
+}
 
 WheelComponent& BuildWheel(Node& root) {
     WheelComponent& wheel = BuildBareWheel(root);

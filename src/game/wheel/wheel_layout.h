@@ -11,4 +11,7 @@ WheelComponent& BuildWheel(Node& root);
 // The same around a preview that the owner has built elsewhere. It ignores the shuffle tooltip.
 WheelComponent& BuildWheelWithPreview(Node& root, WordPreviewBehaviour& preview);
 
+// For a preview: a note for each length of a word, of the family "letter_up" or "letter_down".
+SoundCollectionBehaviour& AddLetterNotes(Node& node, std::string_view family);
+
 }  // namespace qv::game
