@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bootstrap/bootstrap.h"
+#include "core/features/minigames/i_minigames_screen_component.h"
 #include "core/game_data/i_game_data.h"
 #include "core/view/i_coins_ui.h"
 #include "core/view/i_top_bar_component.h"
@@ -25,6 +26,11 @@ bool IsTeaching(const Node& node) {
         return tutorial && tutorial->IsTeaching();
     }
     return std::ranges::any_of(node.Children(), [](const Node* child) { return IsTeaching(*child); });
+}
+
+// It takes taps all through a minigame, so it does not tell whether a task is ready.
+bool IsWayOutOfMinigame(const Shown& shown) {
+    return shown.node->Name() == "Back" && shown.node->GetInParents<IMinigamesScreenComponent>();
 }
 
 }  // namespace
@@ -70,7 +76,7 @@ bool TakesInput(Driver& driver) {
     if (CurrentScreen() == "none" || WheelTakesInput(driver)) return true;
     const Screen screen(driver.GetEngine().GetStage());
     return std::ranges::any_of(screen.Nodes(), [&screen](const Shown& shown) {
-        return IsViewControl(shown) && screen.TapPoint(shown);
+        return IsViewControl(shown) && !IsWayOutOfMinigame(shown) && screen.TapPoint(shown);
     });
 }
 

@@ -133,7 +133,7 @@ MinigameTypeBehaviour& BuildMissingWordTask(Node& root) {
     Node& card = kit::Line(body, "Sentence", 240);
     kit::Card(card, kit::kCardRaised);
     task.questionTf = &kit::ValueLabel(card.AddChild("Question").Fill(Edges::Symmetric(32, 14)),
-                                       kit::kHeading.Sized(50).Wrapped());
+                                       kit::kHeading.Sized(46).Wrapped());
     AddChoices(task, body);
     return task;
 }
