@@ -2,12 +2,12 @@
 #include "features/daily_gift/daily_gift_controller.h"
 #include "features/explore/explore_component.h"
 #include "features/leaderboard/leaderboard_component.h"
+#include "features/minigames/minigames_component.h"
 #include "features/prize_wheel/wonder_wheel_controller.h"
 #include "features/prompts/rate_us_component.h"
 #include "features/quests/quests_component.h"
 #include "features/seasons/seasons_component.h"
 #include "features/welcome_gift/welcome_gift_component.h"
-#include "features/minigames/minigames_component.h"
 #include "game/happiness/happiness_points_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/registry/main_scene_context.h"
 #include "features/leaderboard/leaderboard_layouts.h"
+#include "features/minigames/screen/minigames_screen_layout.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/quests/view/quests_button_component.h"
 #include "features/seasons/season_layouts.h"
-#include "features/minigames/screen/minigames_screen_layout.h"
 #include "game/effects/coins_fly_vfx.h"
 #include "game/home/home_layout.h"
 #include "game/launcher/launcher_layout.h"

@@ -136,7 +136,7 @@ TEST_F(MinigamesTest, EachTaskShowsItsVerdictAndTheSolvedOnesPayOnce) {
     EXPECT_EQ(TextOf("Counter/Progress"), "3/3");
     EXPECT_EQ(Earned(), 0);
 
-    DoAll({"tap Shuffle", "wait 0.1"});
+    DoAll({"tap Shuffle", "wait 0.4"});
     EXPECT_FALSE(ScreenView().minigameComponents.back()->IsInputEnable());
     Do("settle");
 

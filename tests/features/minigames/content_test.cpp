@@ -72,8 +72,10 @@ TEST_F(MinigameContent, EveryTaskHasOneRightAnswerThatItsViewCanTake) {
 
 TEST(FillBlanks, ReplacesOnlyWholeWordsOfUnderscores) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"She ____ home.", "She walks home."}, {"__, then __", "walks, then walks"},
-        {"She _ home.", "She _ home."},        {"a__ __b", "a__ __b"},
+        {"She ____ home.", "She walks home."},
+        {"__, then __", "walks, then walks"},
+        {"She _ home.", "She _ home."},
+        {"a__ __b", "a__ __b"},
         {"", ""},
     };
     for (const auto& [sentence, filled] : cases) EXPECT_EQ(FillBlanks(sentence, "walks"), filled);

@@ -86,7 +86,8 @@ MinigamesResultDialog& BuildResultDialog(Node& root) {
     Node& body = *window.body;
     dialog.successTitleObj =
         &AddVerdict(body, "Success", "icons/trophy", "minigames/success", "minigames/success_note");
-    dialog.failTitleObj = &AddVerdict(body, "Fail", "icons/dictionary", "minigames/fail", "minigames/fail_note");
+    dialog.failTitleObj =
+        &AddVerdict(body, "Fail", "icons/dictionary", "minigames/fail", "minigames/fail_note");
 
     Node& rows = kit::Column(body.AddChild("Tasks"), 16);
     for (int i = 1; i <= kResultRows; ++i)

@@ -113,7 +113,8 @@ void MinigamesScreenComponent::ShowLevelRequest() {
 // --- The tasks
 
 MinigameTypeBehaviour* MinigamesScreenComponent::FindView(const MinigameTask& task) const {
-    const auto view = std::ranges::find(minigameComponents, task.gameType, &MinigameTypeBehaviour::minigameType);
+    const auto view =
+        std::ranges::find(minigameComponents, task.gameType, &MinigameTypeBehaviour::minigameType);
     return view != minigameComponents.end() && (*view)->CanPlay(task) ? *view : nullptr;
 }
 

@@ -70,7 +70,7 @@ private:
     ScenePart<ICoinsUiComponent> _coinsUiComponent;
 
     std::optional<GameProgress> _gameProgress;
-    std::size_t _taskIndex = 0;                                   // of the next task to show
+    std::size_t _taskIndex = 0;                                  // of the next task to show
     MinigameTypeBehaviour* _currentMinigameComponent = nullptr;  // null in the pause between tasks
     RoutineHandle _nextTaskProcess;
     bool _isCanceled = false;

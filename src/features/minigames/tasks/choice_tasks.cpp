@@ -26,7 +26,8 @@ void MinigameOrthographyComponent::RemoveListeners() {
 }
 
 bool MinigameOrthographyComponent::CanPlay(const MinigameTask& task) const {
-    return !std::ranges::all_of(task.answers | std::views::take(answerComponents.size()), &std::string::empty);
+    return !std::ranges::all_of(task.answers | std::views::take(answerComponents.size()),
+                                &std::string::empty);
 }
 
 void MinigameOrthographyComponent::Set(const std::string& progressTxt, const MinigameTask& task) {
@@ -97,7 +98,8 @@ Routine MinigameOrthographyComponent::ShowResults() {
         _answerSelection->SetCorrectState();
     } else {
         _answerSelection->SetFailState();
-        const auto right = std::ranges::find(answerComponents, wrightAnswer, &MinigameAnswerComponent::Answer);
+        const auto right =
+            std::ranges::find(answerComponents, wrightAnswer, &MinigameAnswerComponent::Answer);
         if (right != answerComponents.end()) (*right)->SetCorrectState();
     }
     co_await NextFrame();

@@ -143,7 +143,8 @@ MinigameTypeBehaviour& BuildOppositeWordTask(Node& root) {
     Node& body = AddFrame(task, MinigameType::OppositeWord, 180, {.top = 150, .bottom = 990});
     task.questionTf = &kit::ValueLabel(kit::Line(body, "Question", 120),
                                        kit::kHeading.Sized(104).Colored(kit::kViolet).UpperCase());
-    task.wordPreviewComponent = &AddCellRow(kit::Child(root, "Cells", {1040, 150}, {0, 865}, anchor::kBottom));
+    task.wordPreviewComponent =
+        &AddCellRow(kit::Child(root, "Cells", {1040, 150}, {0, 865}, anchor::kBottom));
     task.wheelComponent = &game::BuildWheelWithPreview(root.AddChild("Wheel"), *task.wordPreviewComponent);
     return task;
 }

@@ -37,7 +37,8 @@ void WordCellPreviewComponent::RemoveLast() {
 
 void WordCellPreviewComponent::SetInput(std::string input) {
     const int oldLength = unicode::Length(std::exchange(_input, std::move(input)));
-    for (int i = 0; SimpleCellComponent * cell : _activeCells) cell->SetValue(unicode::Substring(_input, i++, 1));
+    for (int i = 0; SimpleCellComponent * cell : _activeCells)
+        cell->SetValue(unicode::Substring(_input, i++, 1));
 
     const int length = unicode::Length(_input);
     if (length == 0) return;
