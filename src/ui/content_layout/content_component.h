@@ -7,7 +7,8 @@
 //
 // - TextBlockComponent sizes a text's own node, and lets the text shrink once it is as wide as it may get.
 // - ContentRootComponent stacks such blocks and takes their height. The splash's error card is one.
-// - TextToLayoutElement and TransformToLayoutElement hand a bounded size to a row or a column.
+// - TextToLayoutElement and TransformToLayoutElement hand a bounded size to a row or a column, as in the
+//   tutorial's bubble.
 //
 // All of them measure late in the frame, and by default in every 16th only: use UpdateRate::High for
 // whatever must be right in the frame in which it appears.
