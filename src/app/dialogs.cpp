@@ -1,6 +1,9 @@
 #include "app/dialogs.h"
 
+#include "features/butterfly/butterfly_collect_gift_dialog.h"
 #include "features/daily_gift/daily_gift_dialog.h"
+#include "features/dictionary/dictionary_dialog.h"
+#include "features/dictionary/word_definition_dialog.h"
 #include "features/explore/explore_dialog.h"
 #include "features/leaderboard/leaderboard_layouts.h"
 #include "features/minigames/dialogs/dialog_layouts.h"
@@ -87,6 +90,10 @@ std::vector<DialogTemplate> Dialogs() {
             leaderboard::BuildLeaderboardLevelRequiredDialog),
 
         // Butterfly and dictionary
+        DialogTemplate::Of<butterfly::IButterflyCollectGiftDialog>(
+            butterfly::BuildButterflyCollectGiftDialog),
+        DialogTemplate::Of<dictionary::IDictionaryDialog>(dictionary::BuildDictionaryDialog),
+        DialogTemplate::Of<dictionary::IWordDefinitionDialog>(dictionary::BuildWordDefinitionDialog),
 
         // Gifts, prize wheel and explore
         DialogTemplate::Of<welcome_gift::IWelcomeGiftDialog>(welcome_gift::BuildWelcomeGiftDialog),

@@ -1,11 +1,14 @@
 #include "app/features.h"
+#include "features/butterfly/butterfly_component.h"
 #include "features/daily_gift/daily_gift_controller.h"
+#include "features/dictionary/dictionary_component.h"
 #include "features/explore/explore_component.h"
 #include "features/leaderboard/leaderboard_component.h"
 #include "features/minigames/minigames_component.h"
 #include "features/prize_wheel/wonder_wheel_controller.h"
 #include "features/prompts/rate_us_component.h"
 #include "features/quests/quests_component.h"
+#include "features/rewarded_word/rewarded_word_component.h"
 #include "features/seasons/seasons_component.h"
 #include "features/welcome_gift/welcome_gift_component.h"
 #include "game/happiness/happiness_points_component.h"
@@ -22,11 +25,12 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.rateUsComponent = &node.AddChild("RateUs").Add<prompts::RateUsComponent>();
 
-    provider.rewardedWordComponent = nullptr;
+    provider.rewardedWordComponent =
+        &node.AddChild("RewardedWord").Add<rewarded_word::RewardedWordComponent>();
 
     provider.happinessPointsComponent = &node.AddChild("Happiness").Add<game::HappinessPointsComponent>();
 
-    provider.butterflyComponent = nullptr;
+    provider.butterflyComponent = &node.Instantiate("Butterfly", butterfly::BuildButterflyController);
 
     provider.seasonsComponent = &node.AddChild("Seasons").Add<seasons::SeasonsComponent>();
 
@@ -36,7 +40,7 @@ FeatureProvider& BuildFeatures(Node& node) {
 
     provider.wonderWheelComponent = &node.Instantiate("PrizeWheel", prize_wheel::BuildWonderWheelController);
 
-    provider.dictionaryComponent = nullptr;
+    provider.dictionaryComponent = &node.AddChild("Dictionary").Add<dictionary::DictionaryComponent>();
 
     provider.exploreComponent = &node.AddChild("Explore").Add<explore::ExploreComponent>();
 

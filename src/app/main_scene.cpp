@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "core/registry/main_scene_context.h"
+#include "features/butterfly/butterfly_view_component.h"
 #include "features/leaderboard/leaderboard_layouts.h"
 #include "features/minigames/screen/minigames_screen_layout.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
@@ -34,6 +35,7 @@ game::FeatureButtonTemplates SideButtons() {
 game::LevelScreenWidgets LevelWidgets() {
     game::LevelScreenWidgets widgets;
     widgets.levelComplete = [](Node& root) -> auto& { return game::BuildLevelComplete(root, SideButtons()); };
+    widgets.butterflyView = butterfly::BuildButterflyView;
     return widgets;
 }
 

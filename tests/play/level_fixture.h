@@ -36,6 +36,12 @@ protected:
         Log("sounds");
     }
 
+    // The same level with the features that `remoteValues`, members of a JSON object, set up.
+    void EnterWith(std::string_view remoteValues) {
+        SetRemoteConfig(fmt::format("{{{}}}", remoteValues));
+        DoAll({"settle", "goto 9 1", "play 0"});
+    }
+
     void Draw(std::initializer_list<std::string_view> words) {
         for (const std::string_view word : words) DoAll({fmt::format("draw {}", word), "wait 1.2"});
     }

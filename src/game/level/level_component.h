@@ -162,6 +162,8 @@ private:
     void TryInitButterfly();
     void SubscribeButterflyController(IButterflyController& butterfly);
     void UnsubscribeButterflyController() { _butterflyLink.reset(); }
+    void FollowButterflyCell(Point cell);
+    Routine KeepButterflyOn(Point cell);
     void MakeRoomForGift();
     void SetTimerText(TimeSpan timeLeft);
     bool IsButterfly(ButterflyViewState anyOf) const;
@@ -195,6 +197,7 @@ private:
     HintNudge _nudge{[this] { randomLetterHintComponent->Shake(); }};
     Handle<IDialog> _picker;
     RoutineHandle _titleProcess;
+    RoutineHandle _butterflyFollow;
 
     // Owns the listeners that join the butterfly's controller to its view; they end with it.
     std::optional<Object> _butterflyLink;

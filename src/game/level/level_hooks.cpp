@@ -43,9 +43,12 @@ void LevelComponent::SubscribeButterflyController(IButterflyController& butterfl
     const Object* link = &_butterflyLink.emplace();
     butterfly.OnButterflyActivated.Add(link, [this, &view](int id, Point cell) {
         view.ShowButterfly(id, gridComponent->GetCellPosition(cell), gridComponent->CellSize());
+        FollowButterflyCell(cell);
     });
-    butterfly.OnButterflyTargetUpdated.Add(
-        link, [this, &view](Point cell) { view.SetNewTargetPoint(gridComponent->GetCellPosition(cell)); });
+    butterfly.OnButterflyTargetUpdated.Add(link, [this, &view](Point cell) {
+        view.SetNewTargetPoint(gridComponent->GetCellPosition(cell));
+        FollowButterflyCell(cell);
+    });
     butterfly.OnButterflyCatched.Add(link, [this, &view, &butterfly] {
         MakeRoomForGift();
         view.Catch(butterfly.ButterflyId());
@@ -72,6 +75,22 @@ void LevelComponent::SubscribeButterflyController(IButterflyController& butterfl
         if (IsInputEnable()) butterfly.CollectGift();
     });
     view.OnShowTimerState.Add(link, [this, &butterfly] { SetTimerText(butterfly.TimeLeft()); });
+}
+
+void LevelComponent::FollowButterflyCell(Point cell) {
+    _butterflyFollow.Stop();
+    _butterflyFollow = StartRoutineOn(*_butterflyLink, KeepButterflyOn(cell));
+}
+
+// A resized window moves the grid from under the butterfly, which then flies after its cell.
+Routine LevelComponent::KeepButterflyOn(Point cell) {
+    using enum ButterflyViewState;
+    Vec2 target = gridComponent->GetCellPosition(cell);
+    while (IsButterfly(ButterflyActivated) && !IsButterfly(IsCatching)) {
+        const Vec2 position = gridComponent->GetCellPosition(cell);
+        if (Distance(position, target) > 1) butterflyViewComponent->SetNewTargetPoint(target = position);
+        co_await NextFrame();
+    }
 }
 
 void LevelComponent::MakeRoomForGift() {

@@ -61,6 +61,10 @@ protected:
     // Closes at once, as a cancelled opening does: the show handlers are dropped, the hide handlers run.
     void OnErrorOccurred();
 
+    // For a dialog that replaces Show and Hide with sequences of its own.
+    void RunSequence(Routine sequence);
+    void HideComplete();
+
     void PlayShowSound() { soundComponent->Play(0); }
     void PlayHideSound() { soundComponent->Play(1); }
 
@@ -73,11 +77,9 @@ protected:
     ScenePart<ICoinsUiComponent> _coinsUi;
 
 private:
-    void RunSequence(Routine sequence);
     Routine Open();
     Routine Close();
     void ShowComplete();
-    void HideComplete();
 };
 
 }  // namespace qv
