@@ -52,20 +52,20 @@ TEST_F(CloudControllerTest, TheValuesAndTheUserAreThereWhenItRegistersAndTheUser
     RunFrames(2);
 }
 
-TEST_F(CloudControllerTest, OfflineAFetchIsAnsweredFromTheCacheForAnHourButNeverInTestMode) {
+TEST_F(CloudControllerTest, WithoutItsFileAFetchIsAnsweredFromTheCacheForAnHourButNeverInTestMode) {
     Start();
-    const auto isFetchedOffline = [this](double secondsLater, bool isTestMode) {
+    std::filesystem::remove(options.remoteConfigFile);
+    const auto isFetched = [this](double secondsLater, bool isTestMode) {
         clock.Advance(secondsLater);
         options.isTestMode = isTestMode;
         Relaunch();
-        platform->GetReachability().SetEnabled(false);
         Start();
         EXPECT_EQ(cloud->GetRemoteConfigValue("coins"), "7");
         return cloud->IsRemoteConfigFetched();
     };
-    EXPECT_FALSE(isFetchedOffline(0, true));
-    EXPECT_TRUE(isFetchedOffline(3500, false));
-    EXPECT_FALSE(isFetchedOffline(200, false));
+    EXPECT_FALSE(isFetched(0, true));
+    EXPECT_TRUE(isFetched(3500, false));
+    EXPECT_FALSE(isFetched(200, false));
 }
 
 TEST_F(CloudControllerTest, AnUnavailableBackendGivesNothingAndTakesNothing) {

@@ -1,6 +1,8 @@
 #include "core/features/i_feature_provider.h"
 #include "features/seasons/season_stages.h"
 #include "features/seasons/seasons_component.h"
+#include "platform/platform.h"
+#include "platform/purchases/purchase_service.h"
 #include "support/game_test.h"
 
 namespace qv::test {
@@ -50,6 +52,9 @@ protected:
     std::vector<std::string> Dialogs() { return Do("state")["dialogs"]; }
     int Coins() { return player->PlayerData().coins; }
 
+    const StoreLedger& Ledger() { return GetDriver().GetPlatform().Get<PurchaseService>().Ledger(); }
+
+    Service<IMarketManager> market;
     Service<IPlayerDataController> player;
 };
 
@@ -136,6 +141,47 @@ TEST_F(SeasonsTest, APassThatIsPaidBetweenSeasonsGoesToTheNext) {
     Away(2);
     EXPECT_EQ(Seasons().SeasonNumber(), 2);
     EXPECT_EQ(Progress()["isPremium"], true);
+}
+
+TEST_F(SeasonsTest, APaidPassServesExactlyOneSeasonWhereverTheGameIsKilled) {
+    Do("set store ok");
+    LaunchAtHome(0);
+    std::set<std::pair<bool, bool>> moments;  // whether the pass was taken, and whether it was unfinished
+    for (int frames = 0; !moments.contains({true, false}); ++frames) {
+        SCOPED_TRACE(frames);
+        ASSERT_LT(frames, 60);
+        const unsigned before = Ledger().paymentCount;
+        market->Buy("golden_pass", PurchasePlacement::Seasons);
+        GetDriver().RunFrames(frames);
+        moments.emplace(Seasons().ActiveSeason()->progress.isPremium, !Ledger().unfinished.empty());
+        const bool isPaid = Ledger().paymentCount != before;
+
+        DoAll({"kill", "settle"});
+        ASSERT_EQ(Progress()["isPremium"], isPaid);
+        ASSERT_EQ(market->MarketStatistic().TotalPurchases(), Ledger().paymentCount);
+        ASSERT_TRUE(Ledger().unfinished.empty());
+        if (isPaid) Away(16);
+        ASSERT_EQ(Progress()["isPremium"], false);
+    }
+    EXPECT_THAT(moments, testing::IsSupersetOf({std::pair(false, true), std::pair(true, true)}));
+}
+
+TEST_F(SeasonsTest, ASecondPassWaitsForTheNextSeasonAndAListenersErrorMakesNoThird) {
+    LaunchAtHome(0);
+    Do("set store defer");
+    for (int i = 0; i < 2; ++i) {
+        market->Buy("golden_pass", PurchasePlacement::Seasons);
+        Do("wait 1");
+    }
+    Seasons().OnUpdateProgress.Add(this, [] { throw std::runtime_error("broken"); });
+    DoAll({"set store ok", "wait 1"});
+    EXPECT_THAT(errors.Take(), ElementsAre(testing::HasSubstr("broken")));
+
+    DoAll({"restart", "settle"});
+    for (const bool isPremium : {true, true, false}) {
+        EXPECT_EQ(Progress()["isPremium"], isPremium) << "season " << Seasons().SeasonNumber();
+        Away(16);
+    }
 }
 
 TEST_F(SeasonsTest, StagesAreReachedAgainOnceTheDateIsBackInTheSeason) {

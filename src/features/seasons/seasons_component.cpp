@@ -2,6 +2,7 @@
 
 #include "core/events/event_names.h"
 #include "core/util/collection_util.h"
+#include "engine/base/log.h"
 #include "features/seasons/season_dialogs.h"
 #include "features/seasons/season_stages.h"
 
@@ -97,7 +98,8 @@ bool SeasonsComponent::TryTakeGoldenPass() {
     const ConcreteSeason* season = RunningSeason(this);
     if (!season || season->progress.isPremium) return false;
     _storage->progress->isPremium = true;
-    SaveAndAnnounce();
+    // The store must hear that it was taken whatever a listener does, or the next season would get it too.
+    log::Catching("SeasonsComponent.TryTakeGoldenPass", [this] { SaveAndAnnounce(); });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/online/i_net_manager.h"
 #include "core/player/i_player_data_controller.h"
 #include "core/sound/i_sound_manager.h"
+#include "core/util/math_util.h"
 #include "platform/ads/ad_service.h"
 #include "platform/platform.h"
 #include "ui/localization/terms.h"
@@ -61,7 +62,7 @@ Routine AdsManager::SetUp() {
 }
 
 void AdsManager::TryCacheInterstitial() {
-    if (!IsInterstitialTime(_playerDataController->LocalizedLevel() + 1)) return;
+    if (!IsInterstitialTime(MathUtil::SaturatingAdd(_playerDataController->LocalizedLevel(), 1))) return;
     IInterstitial* interstitial = GetInterstitial(AdsPlacementType::AdsOnHome);
     if (!interstitial->IsReady()) interstitial->Preload();
 }

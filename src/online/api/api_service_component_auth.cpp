@@ -5,6 +5,7 @@
 #include "core/time/i_time_controller.h"
 #include "core/time/time_util.h"
 #include "engine/base/log.h"
+#include "online/analytics/analytics_texts.h"
 #include "online/api/api_service_component.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -43,16 +44,7 @@ std::string PlatformName() {
 
 std::string LanguageName() {
     const auto* localization = Services::Get<ILocalizationController>();
-    switch (localization ? localization->Language() : Terms::DeviceLanguage()) {
-        case SystemLanguage::Belarusian:
-            return "belarusian";
-        case SystemLanguage::Russian:
-            return "russian";
-        case SystemLanguage::Ukrainian:
-            return "ukrainian";
-        default:
-            return "english";
-    }
+    return AnalyticsText(localization ? localization->Language() : Terms::DeviceLanguage());
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ void CloudBackend::FetchRemoteValues(std::int64_t cacheSeconds, std::function<vo
 }
 
 bool CloudBackend::Download() {
-    if (!_platform.GetReachability().IsReachable()) return false;
     try {
         _fetched = ReadRemoteConfigFile(_platform.Options().remoteConfigFile);
     } catch (const std::exception& error) {

@@ -14,8 +14,8 @@ namespace qv {
 class Platform;
 
 // The cloud backend: an anonymous user, remote values and a crash reporter. The values come from the file
-// that --remote-config names. Signing in and fetching need the network; the user and the active values are
-// kept under cloud/ for the launches that have none.
+// that --remote-config names. That file is local, so only signing in needs the network. The user and the
+// active values are kept under cloud/.
 class CloudBackend {
 public:
     explicit CloudBackend(Platform& platform);
@@ -29,8 +29,8 @@ public:
     void AnnounceUser();
     const std::optional<std::string>& UserId() const { return _userId; }
 
-    // The file is read anew whenever it can be reached. When it cannot, a fetch younger than
-    // `cacheSeconds` stands in for this one.
+    // The file is read anew at every fetch. When it cannot be read, a fetch younger than `cacheSeconds`
+    // stands in for this one.
     void FetchRemoteValues(std::int64_t cacheSeconds, std::function<void(bool isFetched)> onDone);
     void ActivateRemoteValues(Action onDone);
 
