@@ -3,6 +3,8 @@
 #include "core/dialogs/i_dialog_factory.h"
 #include "core/player/i_player_data_controller.h"
 #include "core/registry/services.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/loop/engine.h"
 #include "support/game_test.h"
 
 namespace qv::test {
@@ -38,6 +40,20 @@ protected:
         }
         return placements;
     }
+
+    // The analytics events about ads since the last call, each with its item or else its screen.
+    std::vector<std::string> Reported() {
+        std::vector<std::string> events;
+        for (const Json& entry : Log("analytics")) {
+            const std::string name = entry["name"];
+            if (entry["sink"] != "attribution") continue;
+            if (!name.starts_with("rewarded_") && !name.starts_with("interstitial_")) continue;
+            const Json& params = entry["params"];
+            events.push_back(name + " " + params.value("item", params.value("trigger_screen", "")));
+        }
+        return events;
+    }
+    static bool IsMuted() { return Engine::Current().Audio().IsPaused(); }
 
     void Offer() {
         dialogs->GetDialog<IRewardedVideoDialog>()->Set(25, AdsPlacementType::RVOnMarket)->Show();
@@ -98,6 +114,9 @@ TEST_F(AdsTest, PlayLeadsToTheLevelHoweverTheInterstitialEnds) {
         Tap("Play");
         EXPECT_EQ(Do("state")["screen"], "level");
         EXPECT_EQ(ads->AdsStatistic().interstitialCount, count);
+        EXPECT_THAT(Reported(),
+                    ElementsAre(count > 0 ? "interstitial_ad_success home" : "interstitial_ad_fail home"));
+        EXPECT_FALSE(IsMuted());
     }
 }
 
@@ -116,7 +135,9 @@ TEST_F(AdsTest, TheOfferPaysOnceForAWatchedVideoAndNeverForAClosedOne) {
     const int coins = Coins();
     Offer();
     DoAll({"tap Request/Body/Watch", "wait 3"});
+    EXPECT_TRUE(IsMuted());
     Tap("Ad/Close");
+    EXPECT_FALSE(IsMuted());
     EXPECT_FALSE(IsDialogOpen());
     EXPECT_EQ(Coins(), coins);
     EXPECT_THAT(LogNames("ads"), ElementsAre("video_shown", "video_closed"));
@@ -125,6 +146,8 @@ TEST_F(AdsTest, TheOfferPaysOnceForAWatchedVideoAndNeverForAClosedOne) {
     Tap("Request/Body/Watch");
     EXPECT_EQ(Coins(), coins + 25);
     EXPECT_THAT(LogNames("ads"), ElementsAre("video_shown", "video_rewarded", "video_closed"));
+    EXPECT_THAT(Reported(),
+                ElementsAre("rewarded_tap coins", "rewarded_tap coins", "rewarded_ad_success coins"));
     Tap("Collect");
     EXPECT_FALSE(IsDialogOpen());
     Relaunch();
@@ -167,6 +190,8 @@ TEST_F(AdsTest, TheLevelsVideoPaysOnceWhenWatchedAndNeverWhenSkipped) {
     Tap("Video/Watch");
     Tap("Collect");
     EXPECT_EQ(Coins(), coins + 25);
+    EXPECT_THAT(Reported(), ElementsAre("rewarded_tap level_coins", "rewarded_tap level_coins",
+                                        "rewarded_ad_success level_coins"));
     EXPECT_FALSE(IsDialogOpen());
 }
 
