@@ -13,6 +13,9 @@
 namespace qv::test {
 namespace {
 
+// A butterfly is meant to keep the screen moving.
+constexpr std::string_view kNoButterfly = R"({"butterfly_setup": {}})";
+
 class LauncherTest : public GameTest {
 protected:
     void GoHomeAt(int chapter, int level) {
@@ -87,6 +90,7 @@ TEST_F(LauncherTest, ThePictureThatStandsInForAMissingOneHasNoWallpaper) {
 }
 
 TEST_F(LauncherTest, NothingThatWasLeftBehindKeepsAStillLevelBeingRedrawn) {
+    SetRemoteConfig(kNoButterfly);
     DoAll({"set network off", "settle"});
     GoHomeAt(4, 1);  // no wallpaper while offline, and too early for an offer
     DoAll({"play 0", "wait 3"});
@@ -97,6 +101,7 @@ TEST_F(LauncherTest, NothingThatWasLeftBehindKeepsAStillLevelBeingRedrawn) {
 }
 
 TEST_F(LauncherTest, AfterAnOfferOnlyItsBadgesCountdownRedrawsTheLevel) {
+    SetRemoteConfig(kNoButterfly);
     DoAll({"set network off", "settle"});
     GoHomeAt(7, 1);
     DoAll({"play 0", "wait 4"});
