@@ -56,7 +56,7 @@ Answer DescribeCrossword(const IPlayerDataController& player) {
     return crossword;
 }
 
-Answer RunState(Driver&, Arguments& arguments) {
+Answer RunState(Driver& driver, Arguments& arguments) {
     arguments.End();
     Answer state{{"screen", CurrentScreen()}, {"dialogs", OpenDialogs()}};
 
@@ -72,6 +72,7 @@ Answer RunState(Driver&, Arguments& arguments) {
         for (const char* field : {"wheel", "words", "bonus_words"}) state[field] = Answer::array();
     }
     state["now"] = AppTime();
+    state["unix_time"] = driver.GetClock().UnixMillis() / 1000;
     if (const Bootstrap* bootstrap = Bootstrap::Instance()) {
         state["session"] = bootstrap->Session().sessionCount;
         state["first_launch"] = bootstrap->Session().isFirstLaunch;

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "drive/command.h"
 #include "drive/screen.h"
@@ -72,6 +73,12 @@ double Percentile(const std::vector<float>& sortedMillis, size_t percent) {
     return std::round(millis * 1000) / 1000;
 }
 
+// Allocated and not yet freed. A sanitizer's allocator reports nothing here.
+size_t HeapKilobytes() {
+    const auto heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / 1024;
+}
+
 Answer RunStats(Driver& driver, Arguments& arguments) {
     arguments.End();
     std::vector<float> times = driver.TakeFrameTimes();
@@ -85,6 +92,7 @@ Answer RunStats(Driver& driver, Arguments& arguments) {
         {"tweens", engine.Tweens().Count()},
         {"routines", engine.Routines().Count()},
         {"draw_calls", engine.GetStage().GetDrawList().batches.size()},
+        {"heap_kb", HeapKilobytes()},
     };
 }
 

@@ -8,6 +8,8 @@
 #include "drive/autoplay.h"
 #include "drive/command.h"
 #include "drive/game_view.h"
+#include "drive/monkey.h"
+#include "drive/watchdog.h"
 #include "drive/wheel.h"
 
 namespace qv::drive {
@@ -83,6 +85,19 @@ Answer RunSolve(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+Answer RunRandomPlay(Driver& driver, Arguments& arguments) {
+    const int count = arguments.Count();
+    arguments.End();
+    RunMonkey(driver, count);
+    return {};
+}
+
+Answer RunCheck(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    Watchdog(driver).CheckAtRest();
+    return {};
+}
+
 }  // namespace
 
 Commands LevelCommands() {
@@ -95,6 +110,8 @@ Commands LevelCommands() {
         {"reach", "INTERFACE|SCREEN", "dismisses dialogs until that one, or that screen, is on top", Act,
          RunReach},
         {"solve", "", "finishes this level and stops as the level-complete screen comes up", Act, RunSolve},
+        {"monkey", "N", "that many random taps, drags, words, absences and outages", Act, RunRandomPlay},
+        {"check", "", "waits until a view takes input and the coins counter shows the wallet", Act, RunCheck},
     };
 }
 
