@@ -8,6 +8,7 @@
 #include "features/minigames/minigames_component.h"
 #include "features/minigames/screen/minigames_screen_component.h"
 #include "support/game_test.h"
+#include "ui/localization/terms.h"
 
 namespace qv::minigames {
 namespace {
@@ -145,6 +146,8 @@ TEST_F(MinigamesTest, EachTaskShowsItsVerdictAndTheSolvedOnesPayOnce) {
     EXPECT_EQ(Earned(), 40);
     EXPECT_THAT(RowCoins(), ElementsAre("10", "20", "30"));
     EXPECT_EQ(Record()["currentProgress"]["status"], static_cast<int>(ExecuteStatus::Completed));
+    EXPECT_THAT(LogNames("analytics"),
+                IsSupersetOf({"minigame_view", "minigame_start_tap", "minigame_complete_view"}));
     DoAll({"tap Claim", "wait 0.4", "tap 20 900"});
     ExpectLevelFollows();
     EXPECT_EQ(Earned(), 40);
@@ -220,6 +223,26 @@ TEST_F(MinigamesTest, WithoutAResultDialogTheCoinsArePaidAndTheLevelFollows) {
     Choose(2);
     ExpectLevelFollows();
     EXPECT_EQ(Earned(), 10);
+}
+
+// The one way to see these views in Russian: the offer rule is skipped, and each minigame follows the last.
+TEST_F(MinigamesTest, ProofReadingPlaysThemAllInARowInAnyLanguage) {
+    options.isTestMode = true;
+    DoAll({"settle", "goto 1 4"});
+    content.minigames = {{1, {kSpelling, kSentence}}, {2, {kOpposite}}};
+    Controller().content = &content;
+    ScreenView().minigamesDebug = true;
+    ASSERT_TRUE(FinishLevel());
+    Terms::Current().SetLanguage(SystemLanguage::Russian);
+
+    for (const char* step : {"wait 0.1", "tap Body/Play", "tap Answer2", "tap Submit", "tap Next",
+                             "tap Answer1", "tap Submit", "tap Next", "tap Claim", "draw hold"}) {
+        DoAll({step, "wait 3", "settle"});
+        EXPECT_THAT(OverflowingTexts(), IsEmpty()) << step;
+    }
+    Do("tap Continue");
+    ExpectLevelFollows();
+    EXPECT_EQ(Record()["gamePlayed"], 2);
 }
 
 TEST_F(MinigamesTest, WithNothingDueTheOfferAndTheScreenEachPassStraightOn) {

@@ -1,7 +1,6 @@
 #include <map>
 
 #include "core/debug/debug_controller.h"
-#include "core/features/butterfly/i_butterfly_controller.h"
 #include "core/features/wonder_wheel/i_wonder_wheel_controller.h"
 #include "play/quests_fixture.h"
 
@@ -12,17 +11,6 @@ constexpr int kKinds = 22;
 
 // Amounts by the kind's number, from 1.
 using Amounts = std::map<int, int>;
-
-// Only its event is used.
-struct StubButterfly final : IButterflyController {
-    bool IsEnable() const override { return false; }
-    bool IsLevelCondition() const override { return false; }
-    ButterflyStatus Status() const override { return {}; }
-    int ButterflyId() const override { return 0; }
-    TimeSpan TimeLeft() const override { return {}; }
-    void SetReadyToCatch() override {}
-    void CollectGift() override {}
-};
 
 class QuestsCountingTest : public test::QuestsFixture {
 protected:
@@ -74,9 +62,11 @@ protected:
 // In Russian, whose letters take two bytes each.
 TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
     options.language = "ru";
+    // The butterfly keeps to the last level played here. Its gift has no wait, like a day's first.
+    SetQuestsSetup(R"({"isEnable": true, "levelRequired": 12})",
+                   R"({"isEnable": true, "levelRequired": 162, "butterflyDayLimit": 1,
+                       "butterflies": [{"id": 0, "probability": 100, "coins": 15}]})");
     DoAll({"settle", "goto 13 17", "play 0"});
-    static StubButterfly butterfly;
-    Features().butterflyComponent.controller = &butterfly;
     UseEveryKind(100000);
 
     const struct {
@@ -100,9 +90,21 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
         {"magnifier", UseHint(RewardType::MagnifierHint, HintType::Magnifier), {{14, 1}}},
         {"flower", UseHint(RewardType::FlowerHint, HintType::Flower), {{15, 1}}},
         {"lost happiness", [] { Player().UpdateHappiness(0); }, {}},
-        {"butterfly",
-         [] { Features().ButterflyController()->OnButterflyCatched.Invoke(); },
-         {{16, 1}, {17, 1}, {18, 1}}},
+        {"butterfly lands", Run({"goto 15 1", "play 0", "wait 3"}), {}},
+        {"win with a butterfly",
+         Run({"play 1"}),
+         {{16, 1},
+          {17, 1},
+          {18, 1},
+          {1, 1},
+          {12, 1},
+          {21, 1},
+          {22, 1},
+          {3, 5},
+          {4, 1},
+          {5, 1},
+          {6, 2},
+          {7, 1}}},
         {"spin", [] { Features().WonderWheelController()->OnSpin(0); }, {{19, 1}}},
         {"video", [this] { WatchVideo(); }, {{20, 1}}},
     };

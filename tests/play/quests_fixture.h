@@ -18,10 +18,10 @@ protected:
         SetQuestsSetup(R"({"isEnable": true, "levelRequired": 12})");
     }
 
-    void SetQuestsSetup(std::string_view json) {
-        std::string values = fmt::format(R"("quests_setup": {})", json);
+    void SetQuestsSetup(std::string_view json, std::string_view butterfly = "{}") {
+        std::string values = fmt::format(R"("quests_setup": {}, "butterfly_setup": {})", json, butterfly);
         for (const char* key : {"daily_gift", "wonder_wheel", "season", "leaderboards", "free_gift",
-                                "rate_us", "butterfly", "word_with_coins", "minigames"})
+                                "rate_us", "word_with_coins", "minigames"})
             values += fmt::format(R"(, "{}_setup": {{"isEnable": false, "levelRequired": 9999}})", key);
         SetRemoteConfig("{" + values + "}");
     }

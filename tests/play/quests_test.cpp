@@ -68,6 +68,41 @@ TEST_F(QuestsTest, AReadyPackOpensTheCalendarByItselfAndPaysOnce) {
     EXPECT_EQ(Coins(), coins + 75);
 }
 
+TEST_F(QuestsTest, APackWithoutABoxStillPaysAndReachesTheCounter) {
+    OpenFirstTime();
+    Press("Close");
+    MonthlyQuests content = Shipped();
+    content.monthlyRewards = {{{99, {{RewardType::Coins, 75}}}, 0}};
+    UseContent(content);
+    DoAll({"away 2678400", "settle"});
+
+    const int coins = Coins();
+    Quests().TryAutoShowQuestsDialog(nullptr, nullptr);
+    DoAll({"settle", "tap Gift1/Box", "wait 2"});
+    EXPECT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
+    EXPECT_FALSE(IsShown("Gift2/Box"));
+    EXPECT_EQ(TextOf("Store/Amount"), std::to_string(coins + 75));
+}
+
+TEST_F(QuestsTest, APackIsReportedOnceAndOnlyByEarlierDaysStars) {
+    const auto reportedPacks = [this] {
+        std::vector<std::string> packs;
+        for (const Json& entry : Log("analytics")) {
+            if (entry["name"] == "quests_reward_available" && entry["params"]["type"] == "monthly")
+                packs.push_back(entry["params"]["reward"]);
+        }
+        return packs;
+    };
+    OpenFirstTime();
+    EarnSixStars();
+    EXPECT_THAT(reportedPacks(), IsEmpty());
+    NextDay();
+    Complete({5});
+    EXPECT_THAT(reportedPacks(), testing::AllOf(testing::Not(IsEmpty()), testing::Each("1")));
+    Complete({19});
+    EXPECT_THAT(reportedPacks(), IsEmpty());
+}
+
 TEST_F(QuestsTest, ClosingTheRevealEarlyStopsIt) {
     OpenFirstTime();
     EarnSixStars();

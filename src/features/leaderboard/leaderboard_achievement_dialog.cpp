@@ -1,23 +1,11 @@
 #include "features/leaderboard/leaderboard_achievement_dialog.h"
 
-#include <fmt/format.h>
-
 #include "core/time/time_util.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
-#include "ui/localization/terms.h"
+#include "ui/localization/calendar_texts.h"
 
 namespace qv::leaderboard {
-
-namespace {
-
-// "March, 2026"
-std::string MonthText(DateTime date) {
-    const std::string month = Terms::Current().Translate(fmt::format("leaderboard/month_{}", date.Month()));
-    return fmt::format("{}, {:04}", month, date.Year());
-}
-
-}  // namespace
 
 ILeaderboardAchievementDialog& LeaderboardAchievementDialog::SetResults(const LeaderboardResultsDTO& result,
                                                                         const LeaderboardRewards& rewards) {
@@ -41,8 +29,8 @@ void LeaderboardAchievementDialog::OnWillShow() {
 
 void LeaderboardAchievementDialog::ShowResult(const LeaderboardResultsDTO& result) {
     const DateTime month = result.EventStartAtUtc(TimeUtil::UtcNow());
-    titleTf->Apply({{"PLACE", std::to_string(result.place)}, {"DATE", MonthText(month)}});
-    messageTf->Apply({{"DATE", MonthText(TimeUtil::ToNextMonthDateUtc(month))}});
+    titleTf->Apply({{"PLACE", std::to_string(result.place)}, {"DATE", MonthTitle(month)}});
+    messageTf->Apply({{"DATE", MonthTitle(TimeUtil::ToNextMonthDateUtc(month))}});
 
     for (int i = 0; i < std::ssize(cupsImg); ++i) cupsImg[i]->SetActive(result.place == i + 1);
     placeTf->Apply(ValueParam(result.place));

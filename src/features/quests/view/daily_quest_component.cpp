@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/util/collection_util.h"
-#include "features/quests/view/quest_dates.h"
+#include "ui/localization/calendar_texts.h"
 
 namespace qv::quests {
 

@@ -4,7 +4,7 @@
 
 #include "core/util/collection_util.h"
 #include "core/util/math_util.h"
-#include "features/quests/view/quest_dates.h"
+#include "ui/localization/calendar_texts.h"
 
 namespace qv::quests {
 

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "features/quests/view/quest_dates.h"
 #include "features/quests/view/quests_dialog.h"
+#include "ui/localization/calendar_texts.h"
 #include "ui/sound/sound_component.h"
 #include "ui/theme/kit.h"
 #include "ui/theme/kit_controls.h"

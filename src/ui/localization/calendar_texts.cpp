@@ -1,10 +1,10 @@
-#include "features/quests/view/quest_dates.h"
+#include "ui/localization/calendar_texts.h"
 
 #include <fmt/format.h>
 
 #include "ui/localization/terms.h"
 
-namespace qv::quests {
+namespace qv {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string ColumnTitle(int column) {
     return Name("weekday_short", (column + FirstWeekday()) % kDaysInWeek);
 }
 
-}  // namespace qv::quests
+}  // namespace qv

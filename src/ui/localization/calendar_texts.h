@@ -4,7 +4,7 @@
 
 #include "core/time/date_time.h"
 
-namespace qv::quests {
+namespace qv {
 
 // In the game's language: "Thursday, 17 December" and "December, 2026".
 std::string DayTitle(DateTime date);
@@ -15,4 +15,4 @@ inline constexpr int kDaysInWeek = 7;
 int CalendarColumn(DateTime date);
 std::string ColumnTitle(int column);
 
-}  // namespace qv::quests
+}  // namespace qv
