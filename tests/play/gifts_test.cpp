@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "core/features/daily_gift/daily_gift_config.h"
+#include "core/features/i_feature_provider.h"
+#include "core/online/i_notification_manager.h"
 #include "core/player/i_player_data_controller.h"
 #include "drive/game_view.h"
 #include "features/daily_gift/daily_gift_controller.h"
 #include "support/game_test.h"
+#include "support/replaced_service.h"
 
 namespace qv::test {
 namespace {
@@ -18,6 +21,22 @@ constexpr int kDay = 24 * 60 * 60;
 const PlayerData& Wallet() {
     return Service<IPlayerDataController>()->PlayerData();
 }
+
+// A phone that wants to be asked first.
+struct AskingNotifications final : Object, INotificationManager {
+    bool IsNotificationsAccepted() const override { return isAccepted; }
+    bool CanScheduleNotifications() const override { return isAccepted; }
+    void OnLaunchNotificationsRequest(Action onComplete) override { Call(onComplete); }
+    void OnLevelCompleteNotificationsRequest(int, Action onComplete) override { Call(onComplete); }
+    void AskForDailyGiftNotifications(int, Action onSuccess, Action) override {
+        grant = std::move(onSuccess);
+    }
+    void ScheduleDailyGiftNotifications(DateTime, int day) override { days.push_back(day); }
+
+    bool isAccepted = false;
+    Action grant;
+    std::vector<int> days;
+};
 
 class DailyGiftTest : public GameTest {
 protected:
@@ -113,12 +132,43 @@ TEST_F(DailyGiftTest, LeftOpenForDaysItGivesOneMoreGiftAndThenFreesTheHomeScreen
     EXPECT_TRUE(IsTappable("Play"));
 }
 
-TEST_F(DailyGiftTest, WithoutALadderNothingOpensAndNoDayIsUsedUp) {
+TEST_F(DailyGiftTest, WithoutALadderOrADialogNothingOpensAndNoDayIsUsedUp) {
     OpenFirstGift();
     Do("reach home");
+    {
+        EmptyDialogFactory none;
+        const ReplacedService<IDialogFactory> factory(none);
+        EXPECT_EQ(DayAfter(kDay), 0);
+        EXPECT_FALSE(Service<IFeatureProvider>()->DailyGiftController()->TryShow());
+    }
     SetLadder(R"({"isEnable": true})");
-    EXPECT_EQ(DayAfter(kDay), 0);
+    EXPECT_EQ(DayAfter(60), 0);
     EXPECT_EQ(StoredDay(), 1);
+}
+
+TEST_F(DailyGiftTest, AClockMovedBackGivesNothingUntilADayAfterTheLastGift) {
+    OpenFirstGift();
+    Do("reach home");
+    Relaunch(-2 * kDay);
+    Do("settle");
+    EXPECT_THAT(drive::OpenDialogs(), IsEmpty());
+    EXPECT_EQ(DayAfter(2 * kDay), 0);
+    EXPECT_EQ(DayAfter(kDay), 2);
+}
+
+TEST_F(DailyGiftTest, WithoutPermissionItAsksOnClosingAndRemindsOnceThatIsGranted) {
+    OpenFirstGift();
+    Do("reach home");
+    AskingNotifications phone;
+    const ReplacedService<INotificationManager> notifications(phone);
+    DayAfter(kDay);
+    EXPECT_FALSE(phone.grant);
+    Do("reach home");
+    ASSERT_TRUE(phone.grant);
+    EXPECT_THAT(phone.days, IsEmpty());
+    phone.isAccepted = true;
+    phone.grant();
+    EXPECT_THAT(phone.days, ElementsAre(3));
 }
 
 TEST_F(DailyGiftTest, ItsReminderIsForTheMomentWhenTheNextOneIsDue) {
@@ -133,6 +183,16 @@ TEST_F(DailyGiftTest, ItsReminderIsForTheMomentWhenTheNextOneIsDue) {
 }
 
 class WelcomeGiftTest : public GameTest {};
+
+TEST_F(WelcomeGiftTest, KilledWhileItIsOpenItComesBackUntilItIsPaidOnce) {
+    DoAll({"settle", "goto 1 4", "play 0", "solve", "reach level_complete", "tap Next", "wait 2", "settle"});
+    const int coins = Wallet().coins;
+    DoAll({"kill", "settle"});
+    ASSERT_THAT(drive::OpenDialogs(), ElementsAre("IWelcomeGiftDialog"));
+    DoAll({"tap Collect", "wait 0.6", "kill", "settle"});
+    EXPECT_EQ(Wallet().coins, coins + 150);
+    EXPECT_THAT(drive::OpenDialogs(), IsEmpty());
+}
 
 TEST_F(WelcomeGiftTest, ItComesBeforeItsLevelIsCollectedByTheBackdropTooAndNeverComesAgain) {
     DoAll({"settle", "goto 1 4", "play 0", "solve", "reach level_complete", "tap Next", "wait 2", "settle"});

@@ -8,6 +8,7 @@
 #include "features/prize_wheel/wonder_wheel_controller.h"
 #include "features/prize_wheel/wonder_wheel_dialog.h"
 #include "support/game_test.h"
+#include "support/replaced_service.h"
 
 namespace qv::test {
 namespace {
@@ -145,6 +146,27 @@ TEST_F(PrizeWheelTest, AfterTheScriptedDayTheFirstSpinEverIsTenAndOnlyTheFirstTw
     }
     EXPECT_THAT(areFree, ElementsAre(true, true, false, false, false));
     EXPECT_EQ(Wheel().SpinsLeft(), 0);
+}
+
+TEST_F(PrizeWheelTest, OnlyAnotherDateRefillsItEvenAnEarlierOne) {
+    GoHome();
+    Wheel().OnSpin(1);
+    for (const auto& [seconds, spins] : {std::pair{-3600, 3}, std::pair{-86400, 4}}) {
+        Relaunch(seconds);
+        Do("settle");
+        EXPECT_EQ(Wheel().SpinsLeft(), spins) << seconds;
+    }
+}
+
+TEST_F(PrizeWheelTest, WithoutItsDialogsItCallsStraightBack) {
+    GoHome();
+    EmptyDialogFactory none;
+    const ReplacedService<IDialogFactory> factory(none);
+    int calls = 0;
+    Wheel().ShowWonderWheelDialog([&calls] { ++calls; });
+    Win(3);
+    Wheel().TryAutoShowWonderWheelDialog(nullptr, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(PrizeWheelTest, TheDrawFollowsTheChances) {

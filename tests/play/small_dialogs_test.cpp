@@ -5,10 +5,12 @@
 #include "core/happiness/i_happiness_points_controller.h"
 #include "core/market/i_market_manager.h"
 #include "core/registry/services.h"
+#include "core/resources/i_resource_manager.h"
 #include "core/settings/i_global_settings.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/loop/engine.h"
 #include "support/game_test.h"
+#include "support/replaced_service.h"
 
 namespace qv::test {
 namespace {
@@ -76,8 +78,7 @@ TEST_F(SmallDialogsTest, EachLinkOpensAPageThatShipsWithTheGame) {
 TEST_F(SmallDialogsTest, ARestoreIsAnsweredOnceHoweverLateItsResultComes) {
     GoHome();
     SilentMarket market;
-    Services::Remove<IMarketManager>(Services::Get<IMarketManager>());
-    Services::Add<IMarketManager>(&market);
+    const ReplacedService<IMarketManager> replaced(market);
     Tap("Settings");
     market.isInitialized = false;
     Tap("Restore");
@@ -100,7 +101,6 @@ TEST_F(SmallDialogsTest, ARestoreIsAnsweredOnceHoweverLateItsResultComes) {
     Do("set network off");
     for (const char* control : {"Ok", "Settings", "Restore"}) Tap(control);
     EXPECT_THAT(Dialogs(), ElementsAre("INoInternetDialog"));
-    Services::Remove<IMarketManager>(&market);
 }
 
 TEST_F(SmallDialogsTest, AMessagesActionIsForOneShowing) {
@@ -155,6 +155,17 @@ TEST_F(SmallDialogsTest, CheatsAreForTestModeAndTheirNumbersSaturate) {
     Type("LevelInput", "2");
     Tap("Go");
     EXPECT_EQ(Do("state")["chapter"], 3);
+}
+
+TEST_F(SmallDialogsTest, TheCheatsEraseTheDownloadsAndTheProgress) {
+    options.isTestMode = true;
+    GoHome();
+    const Service<IResourceManager> resources;
+    RunUntil([&resources] { return resources->IsAssetCached("chapter_56"); });
+    for (const char* control : {"Skin", "ClearCache", "Reset"}) Tap(control);
+    DoAll({"set network off", "restart", "settle"});
+    EXPECT_FALSE(resources->IsAssetCached("chapter_56"));
+    EXPECT_EQ(Do("state")["screen"], "tutorial");
 }
 
 }  // namespace

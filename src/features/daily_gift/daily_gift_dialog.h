@@ -21,9 +21,8 @@ public:
     std::vector<DailyGiftItemComponent*> giftItems;  // in day order, at least one
     TextFieldBehaviour* doubleRewardTf = nullptr;
     ButtonBehaviour* doubleRewardBtn = nullptr;
-    ButtonBehaviour* collectBtn =
-        nullptr;                 // the way past the video; the OK button serves when none is offered
-    Node* collectRow = nullptr;  // keeps the room for it
+    ButtonBehaviour* collectBtn = nullptr;  // declines the video; without a video, OK serves
+    Node* collectRow = nullptr;             // keeps the room for it
     ParticleSystem* starSaluteVfx = nullptr;
     SoundBehaviour* claimSound = nullptr;
 

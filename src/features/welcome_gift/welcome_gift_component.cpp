@@ -7,6 +7,7 @@
 namespace qv::welcome_gift {
 
 void WelcomeGiftComponent::Initialize() {
+    if (_data->isUncollected) QueueGift();
     if (_data->isDialogShown) return;
     _eventDispatcher->AddListener(events::kGameLevelFinishBegin, this, &WelcomeGiftComponent::OnGameFinished);
 }
@@ -19,6 +20,10 @@ void WelcomeGiftComponent::OnGameFinished(const LevelCompleteEvent& event) {
     if (!WelcomeGift().isEnable) return StopListening();
     if (MathUtil::SaturatingAdd(event.result.totalLevel, 1) != WelcomeGift().levelRequired) return;
     StopListening();
+    QueueGift();
+}
+
+void WelcomeGiftComponent::QueueGift() {
     _eventDispatcher->ScheduleEventCommand(
         events::kUiScreenDialogsQueue,
         Command::Make(this, [this](Action onNext) { ScheduleWelcomeGiftDialog(std::move(onNext)); }));
@@ -32,10 +37,16 @@ void WelcomeGiftComponent::StopListening() {
 void WelcomeGiftComponent::ScheduleWelcomeGiftDialog(Action onComplete) {
     auto* dialog = _dialogFactory->GetDialog<IWelcomeGiftDialog>();
     if (!dialog) return Call(onComplete);
-    _data->isDialogShown = true;
+    _data->isDialogShown = _data->isUncollected = true;
     _data.Save();
+    dialog->OnCollected.Add(this, &WelcomeGiftComponent::OnCollected);
     dialog->OnHideComplete.Add(std::move(onComplete));
     dialog->Set(WelcomeGift().coins).Show();
+}
+
+void WelcomeGiftComponent::OnCollected() {
+    _data->isUncollected = false;
+    _data.Save();
 }
 
 }  // namespace qv::welcome_gift

@@ -14,7 +14,7 @@ struct LevelCompleteEvent;
 namespace qv::welcome_gift {
 
 // Queues the one-time gift for whichever screen comes before its level. A player who is past that
-// level gets none.
+// level gets none; one who has seen it and left without it is offered it again.
 class WelcomeGiftComponent final : public BaseBehaviour,
                                    public IInitializable,
                                    public IWelcomeGiftController {
@@ -24,7 +24,8 @@ public:
             "modules.game.features.welcomeGift.controllers.WelcomeGiftComponent+Data";
 
         bool isDialogShown = false;
-        QV_FIELDS(isDialogShown)
+        bool isUncollected = false;  // shown, but the game may have closed before it was taken
+        QV_FIELDS(isDialogShown, isUncollected)
     };
 
     void Initialize() override;
@@ -33,7 +34,9 @@ public:
 private:
     void OnGameFinished(const LevelCompleteEvent& event);
     void StopListening();
+    void QueueGift();
     void ScheduleWelcomeGiftDialog(Action onComplete);
+    void OnCollected();
 
     StorageDataProvider<Data> _data;
     Service<IDialogFactory> _dialogFactory;

@@ -28,6 +28,7 @@ void WelcomeGiftDialog::OnOkButton() {
 Routine WelcomeGiftDialog::Collect(int coins) {
     canvasGroup->SetBlocksRaycasts(false);
     _playerDataController->CollectCoins(coins, true);
+    OnCollected.InvokeOnce();
     claimSound->Play();
     sparklesVfx->Play();
     co_await FlyCoins(TransformUtil::GetPositionOnCanvas(*fromPivotTr));

@@ -15,6 +15,9 @@ namespace qv::welcome_gift {
 class IWelcomeGiftDialog : public virtual IDialog {
 public:
     virtual IWelcomeGiftDialog& Set(int coins) = 0;
+
+    // Raised in the frame in which the coins are paid, so that both are saved together.
+    Signal<> OnCollected;
 };
 
 // The gift comes only once, so the backdrop collects it just as the OK button does.
