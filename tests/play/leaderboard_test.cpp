@@ -34,6 +34,13 @@ protected:
     std::vector<std::string> Dialogs() { return Do("state")["dialogs"]; }
     int Coins() { return player->PlayerData().coins; }
 
+    std::filesystem::path CacheFolder() const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (entry.path().string().ends_with("var/cache")) return entry.path();
+        }
+        return {};
+    }
+
     Service<IPlayerDataController> player;
 };
 
@@ -85,6 +92,23 @@ TEST_F(LeaderboardTest, AMonthsPrizeIsPaidOnceThoughTheServerNeverHearsOfIt) {
     }
 }
 
+TEST_F(LeaderboardTest, APrizeWhoseMarkWasLostToAKillIsReportedAgainAndNotPaidAgain) {
+    LaunchAtHome(kUnbeatable);
+    OpenAndSign();
+    const int coins = Coins();
+    DoAll({"restart 7300", "settle"});
+    ASSERT_THAT(Dialogs(), ElementsAre("ILeaderboardAchievementDialog"));
+    DoAll({"set server stall leaderboard/complete-result", "tap Claim", "wait 1"});
+    ASSERT_GT(std::filesystem::remove_all(CacheFolder()), 0u);
+    DoAll({"kill", "set server ok"});
+    Log("http");
+
+    DoAll({"settle", "tap Play", "wait 5"});
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_EQ(Coins(), coins + 1000);
+    EXPECT_THAT(LogNames("http"), testing::Contains(testing::HasSubstr("complete-result")));
+}
+
 TEST_F(LeaderboardTest, EachReasonForHavingNoBoardsHasItsDialog) {
     DoAll({"settle", "goto 1 3", "restart", "settle"});
     EXPECT_FALSE(IsShown("Leaderboard/View/Open"));
@@ -132,6 +156,7 @@ struct ScriptedBoards final : Object, ILeaderboardController {
 };
 
 TEST_F(LeaderboardTest, ALateAnswerIsIgnoredAndAStrangeBoardStillShows) {
+    options.language = "ru";
     LaunchAtHome(0);
     ScriptedBoards boards;
     ILeaderboardDialog& dialog = Service<IDialogFactory>()->GetDialog<ILeaderboardDialog>()->Inject(boards);
@@ -147,7 +172,7 @@ TEST_F(LeaderboardTest, ALateAnswerIsIgnoredAndAStrangeBoardStillShows) {
     dialog.Show();
     DoAll({"settle", "tap AllTime", "wait 0.5"});
     EXPECT_EQ(TextOf("Row1/Entry/Name"), "<b>{[VALUE]}</b>");
-    EXPECT_EQ(TextOf("Row2/Entry/Place"), " 12.5k");
+    EXPECT_EQ(TextOf("Row2/Entry/Place"), " 12,5k");
     EXPECT_FALSE(IsShown("Row3/Entry/Name"));
     EXPECT_FALSE(IsShown("Player/Entry/Name"));
 }

@@ -1,5 +1,6 @@
 #include "features/leaderboard/leaderboard_component.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/events/event_names.h"
@@ -84,9 +85,13 @@ Routine LeaderboardComponent::CheckLeaderboardResultsAsync() {
     if (!answer) co_return;
 
     for (const LeaderboardResultsDTO& result : answer->results) {
+        if (!result.isRewarded || result.isCollected) continue;
+        if (std::ranges::count(_storage->claimedResultIds, result.resultId) > 0) {
+            _api->CompleteLeaderboardResultAsync(result.resultId);
+            continue;
+        }
         const LeaderboardRewards* pack = RewardsSettings().ForPlace(result.place);
-        if (!result.isRewarded || result.isCollected || !pack) continue;
-        if (!_queuedResults.insert(result.resultId).second) continue;
+        if (!pack || !_queuedResults.insert(result.resultId).second) continue;
         const auto present = [this, result, pack = *pack](Action onNext) {
             StartRoutine(PresentResult(result, pack, std::move(onNext)));
         };
@@ -101,11 +106,20 @@ Routine LeaderboardComponent::PresentResult(LeaderboardResultsDTO result, Leader
     if (!dialog) co_return Call(onNext);
 
     const auto claim = [this, resultId = result.resultId, rewards = pack.rewards] {
-        _playerData->CollectReward(rewards, true);
-        _api->CompleteLeaderboardResultAsync(resultId);
+        StartRoutine(Claim(resultId, rewards));
     };
     dialog->OnHideComplete.Add(this, std::move(onNext));
     dialog->SetResults(result, pack).SetCollectButtonHandle(Guard(claim)).Show();
+}
+
+Routine LeaderboardComponent::Claim(int resultId, std::vector<Reward> rewards) {
+    _storage->claimedResultIds.push_back(resultId);
+    _storage.Save();
+    _playerData->CollectReward(rewards, true);
+
+    // Nobody else hears of it until both are on the disk, or a kill could lose the prize.
+    co_await NextFrame();
+    _api->CompleteLeaderboardResultAsync(resultId);
 }
 
 // --- Dialogs

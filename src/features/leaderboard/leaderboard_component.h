@@ -25,7 +25,9 @@ public:
             "modules.game.features.leaderboard.controllers.LeaderboardComponent+Data";
 
         bool isChangeNameDialogShown = false;  // set only once a nickname has been submitted
-        QV_FIELDS(isChangeNameDialogShown)
+        // Reaches the disk together with the prizes themselves, which the server client's cache does not.
+        std::vector<int> claimedResultIds;
+        QV_FIELDS(isChangeNameDialogShown, claimedResultIds)
     };
 
     void Initialize() override;
@@ -52,6 +54,7 @@ private:
     void CheckResultsWithDelay();
     Routine CheckLeaderboardResultsAsync();
     Routine PresentResult(LeaderboardResultsDTO result, LeaderboardRewards pack, Action onNext);
+    Routine Claim(int resultId, std::vector<Reward> rewards);
 
     void OpenBoards(Action onHideComplete);
     void ShowCreateProfileDialog();
@@ -59,8 +62,7 @@ private:
 
     StorageDataProvider<Data> _storage;
     DateTime _nextMonth;
-    // Queued in this run, claimed or not. From then on the server client remembers what is collected.
-    std::set<int> _queuedResults;
+    std::set<int> _queuedResults;  // in this run, claimed or not
 
     Service<IPlayerDataController> _playerData;
     Service<IApiService> _api;

@@ -4,6 +4,7 @@
 
 #include "core/util/string_util.h"
 #include "core/util/transform_util.h"
+#include "ui/localization/terms.h"
 #include "ui/theme/palette.h"
 
 namespace qv::leaderboard {
@@ -33,7 +34,7 @@ void LeaderboardItemComponent::Set(bool isMonthly, const LeaderboardEntryDTO& en
     bgImg->SetColor(entry.isPlayer ? kit::kBlue : kit::kInk);
     nameTf->SetText(entry.nickname);
     scoreTf->Apply(ValueParam(entry.score));
-    placeTf->Apply(ValueParam(StringUtil::ToShortView(_place)));
+    placeTf->Apply(ValueParam(StringUtil::ToShortView(_place, Terms::Current().DecimalSeparator())));
 
     const bool hasMedal = _place >= 1 && _place <= kMedalPlaces;
     medalImg->GetNode().SetActive(hasMedal);

@@ -3,6 +3,7 @@
 #include "core/dialogs/i_dialog_factory.h"
 #include "core/market/store_dialogs.h"
 #include "core/util/collection_util.h"
+#include "ui/localization/terms.h"
 
 namespace qv::seasons {
 
@@ -38,7 +39,7 @@ void GoldenPassOfferDialog::OnShowBegin() {
     if (!_market) return;
     const std::vector<MarketItem> catalogue = _market->GetCatalog(false);
     if (const auto* pass = CollectionUtil::FindBy(catalogue, &MarketItem::productId, ProductId::golden_pass))
-        priceTf->Apply(ValueParam(pass->PriceText()));
+        priceTf->Apply(ValueParam(pass->PriceText(Terms::Current().DecimalSeparator())));
 }
 
 void GoldenPassOfferDialog::OnPurchaseSuccess(const MarketItem& item) {

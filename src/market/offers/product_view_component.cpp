@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "market/catalogue/catalogue.h"
+#include "ui/localization/terms.h"
 
 namespace qv::market {
 
@@ -15,7 +16,7 @@ void ProductViewComponent::Set(const ActiveOfferItem& offer) {
     ShowImmediately();
     pictureImg->SetSprite(ProductSprite(item.productId));
     if (nameTf) nameTf->SetText(ProductTerm(item.productId));
-    priceTf->Apply(ValueParam(item.PriceText()));
+    priceTf->Apply(ValueParam(item.PriceText(Terms::Current().DecimalSeparator())));
     descriptionTf->Apply(ValueParam(item.description));
     rewards.Set(item.rewards);
     buyBtn->SetInteractive(!offer.isPurchased);

@@ -6,8 +6,8 @@
 namespace qv::online {
 
 // The server's last answer about the player's finished months. Until the server has heard that a prize was
-// collected, the mark in here is all that stops it being paid again. So the file is read once and every
-// change is made to that one copy: no two operations can undo each other.
+// collected, the mark in here keeps it from being offered again. The file is read once and every change is
+// made to that one copy: no two operations can undo each other.
 class LeaderboardResultsCache : public Object {
 public:
     LeaderboardResultsCache() : _loading(_file.LoadAsync()) {}

@@ -28,6 +28,8 @@ public:
     SystemLanguage Language() const { return _language; }
     void SetLanguage(SystemLanguage language);
 
+    char DecimalSeparator() const { return _language == SystemLanguage::Russian ? ',' : '.'; }
+
     bool Has(const std::string& term) const { return _table.contains(term); }
 
     // A missing term is logged as an error and reads as empty. A placeholder without a parameter stays.
