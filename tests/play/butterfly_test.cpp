@@ -99,6 +99,21 @@ TEST_F(ButterflyTest, InFlightItMakesForAnotherLetterAndPaysNothing) {
     EXPECT_EQ(Coins(), before);
 }
 
+TEST_F(ButterflyTest, AHintCatchesItAndLeavingWaitsUntilItIsInTheBox) {
+    EnterWithButterfly({});
+    WaitFor(IsSitting);
+    DoAll({"tap Magnifier/View/Use", "settle"});
+    TapCell(target);
+    RunUntil([] { return Is(IsCatching) && Level().IsInputEnable(); });
+    Do("tap Back");
+    RunUntil([] { return !Is(IsCatching); });
+    EXPECT_EQ(Do("state")["screen"], "level");
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["screen"], "home");
+    Do("play 0");
+    EXPECT_TRUE(Is(TimerState));
+}
+
 TEST_F(ButterflyTest, ACountdownThatEndsInFlightShowsTheGiftAndAWrongIdStillPays) {
     EnterWithButterfly({.rewardTimer = 0, .id = 7});
     Catch();
