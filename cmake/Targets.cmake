@@ -13,9 +13,15 @@ function(_qv_precompiled name)
     <fmt/format.h> ${ARGN})
 endfunction()
 
+# The tests' own code is slow to optimise and gains nothing by it. The libraries under test stay optimised.
+function(_qv_unoptimised target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
+endfunction()
+
 _qv_precompiled(qv_pch)
 _qv_precompiled(qv_test_pch <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(qv_test_pch PUBLIC GTest::gmock)
+_qv_unoptimised(qv_test_pch)
 
 function(_qv_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -51,6 +57,7 @@ function(qv_tests name)
   _qv_sources(sources)
   add_executable(test_${name} ${sources})
   _qv_common(test_${name} qv_test_pch)
+  _qv_unoptimised(test_${name})
   target_include_directories(test_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gmock_main)
   gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -1,4 +1,5 @@
 #include "app/features.h"
+
 #include "features/butterfly/butterfly_component.h"
 #include "features/daily_gift/daily_gift_controller.h"
 #include "features/dictionary/dictionary_component.h"
@@ -20,34 +21,20 @@ namespace qv {
 // `&node.Instantiate("Quests", quests::BuildQuests)` when it needs wiring.
 FeatureProvider& BuildFeatures(Node& node) {
     auto& provider = node.Add<FeatureProvider>();
-
     provider.welcomeGiftComponent = &node.AddChild("WelcomeGift").Add<welcome_gift::WelcomeGiftComponent>();
-
     provider.rateUsComponent = &node.AddChild("RateUs").Add<prompts::RateUsComponent>();
-
     provider.rewardedWordComponent =
         &node.AddChild("RewardedWord").Add<rewarded_word::RewardedWordComponent>();
-
     provider.happinessPointsComponent = &node.AddChild("Happiness").Add<game::HappinessPointsComponent>();
-
     provider.butterflyComponent = &node.Instantiate("Butterfly", butterfly::BuildButterflyController);
-
     provider.seasonsComponent = &node.AddChild("Seasons").Add<seasons::SeasonsComponent>();
-
     provider.tooltipComponent = &node.AddChild("Tooltips").Add<TooltipController>();
-
     provider.dailyGiftComponent = &node.AddChild("DailyGift").Add<daily_gift::DailyGiftController>();
-
     provider.wonderWheelComponent = &node.Instantiate("PrizeWheel", prize_wheel::BuildWonderWheelController);
-
     provider.dictionaryComponent = &node.AddChild("Dictionary").Add<dictionary::DictionaryComponent>();
-
     provider.exploreComponent = &node.AddChild("Explore").Add<explore::ExploreComponent>();
-
     provider.questsComponent = &node.AddChild("Quests").Add<quests::QuestsComponent>();
-
     provider.minigamesComponent = &node.AddChild("Minigames").Add<minigames::MinigamesComponent>();
-
     provider.leaderboardComponent = &node.AddChild("Leaderboard").Add<leaderboard::LeaderboardComponent>();
 
     return provider;
