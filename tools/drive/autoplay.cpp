@@ -20,6 +20,7 @@ constexpr double kGlance = 0.1;
 constexpr double kLongestWord = 3;
 constexpr double kLongestFinish = 30;
 constexpr int kMostStepsALevel = 200;
+constexpr int kMostDismissals = 30;
 
 // The best first. A name stands for all that begin with it.
 constexpr std::string_view kWaysOut[] = {"Close", "Ok",   "Continue", "Collect", "Claim", "NoThanks",
@@ -57,8 +58,8 @@ public:
 
     void Play(int count) {
         Settle(_driver, kGlance);
-        const long long target = static_cast<long long>(FinishedLevels()) + count;
-        int finished = FinishedLevels();
+        const long long target = FinishedLevels() + count;
+        long long finished = FinishedLevels();
         for (int steps = 0; steps < kMostStepsALevel; ++steps) {
             if (FinishedLevels() != std::exchange(finished, FinishedLevels())) steps = 0;
             if (IsLevelFinished() && !_player->NextTaskExists()) {
@@ -87,7 +88,6 @@ public:
     }
 
     void Reach(std::string_view view) {
-        constexpr int kMostDismissals = 30;
         for (int steps = 0; steps < kMostDismissals; ++steps) {
             Settle(_driver);
             const std::vector<std::string> dialogs = OpenDialogs();
@@ -99,11 +99,20 @@ public:
                                              view, CurrentScreen(), fmt::join(OpenDialogs(), ", ")));
     }
 
+    void CloseDialogs() {
+        for (int steps = 0; !OpenDialogs().empty(); ++steps) {
+            if (steps == kMostDismissals)
+                throw std::runtime_error(fmt::format("stuck in the dialogs [{}]", fmt::join(OpenDialogs(), ", ")));
+            Dismiss();
+            Settle(_driver, kGlance);
+        }
+    }
+
 private:
     bool IsLevelFinished() const {
         return _player->ChapterProgress() && _player->ChapterProgress()->taskProgress.isComplete;
     }
-    int FinishedLevels() const { return _player->LocalizedLevel() - (IsLevelFinished() ? 0 : 1); }
+    long long FinishedLevels() const { return _player->LocalizedLevel() - (IsLevelFinished() ? 0LL : 1LL); }
 
     bool CanDraw() {
         const std::string_view screen = CurrentScreen();
@@ -156,6 +165,10 @@ void PlayLevels(Driver& driver, int count) {
 
 void ReachView(Driver& driver, std::string_view view) {
     AutoPlayer(driver).Reach(view);
+}
+
+void CloseDialogs(Driver& driver) {
+    AutoPlayer(driver).CloseDialogs();
 }
 
 void SolveLevel(Driver& driver) {

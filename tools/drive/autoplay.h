@@ -20,4 +20,7 @@ void SolveLevel(Driver& driver);
 // ends settled there. Raises if it does not come.
 void ReachView(Driver& driver, std::string_view view);
 
+// Dismisses dialogs until none is open. Raises if one will not go.
+void CloseDialogs(Driver& driver);
+
 }  // namespace qv::drive
