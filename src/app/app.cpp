@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "platform/remote_config_file.h"
 #include "platform/resources.h"
+#include "backend/storage/database.h"
+#include "engine/base/log.h"
 
 namespace qv {
 
@@ -15,7 +17,7 @@ namespace {
 
 constexpr const char* kFirstScene = "Bootstrap";
 
-std::unique_ptr<backend::Server> StartServer(const AppOptions& options, const Clock& clock) {
+backend::ServerOptions EmbeddedServerOptions(const AppOptions& options, const Clock& clock) {
     const auto net = nlohmann::json::parse(Resources(options.assetFolder).Read("config/net.json"));
     backend::ServerOptions server{
         .dataFolder = options.dataFolder / "server",
@@ -26,7 +28,30 @@ std::unique_ptr<backend::Server> StartServer(const AppOptions& options, const Cl
         .seed = options.seed,
     };
     if (options.hasQuickPasswords) server.scryptCost = 1;
-    return std::make_unique<backend::Server>(std::move(server));
+    return server;
+}
+
+// The game signs up again with the account that it has, so only past results go with a corrupt database.
+std::unique_ptr<backend::Server> StartServer(const backend::ServerOptions& options) {
+    try {
+        return std::make_unique<backend::Server>(options);
+    } catch (const backend::CorruptDatabase& error) {
+        log::Error("App | setting the server's corrupt database aside | {}", error.what());
+        const std::filesystem::path aside = options.dataFolder.string() + ".corrupt";
+        remove_all(aside);
+        rename(options.dataFolder, aside);
+        return std::make_unique<backend::Server>(options);
+    }
+}
+
+// One that cannot start, as on a full disk, is to the game like any server that is down.
+std::unique_ptr<backend::Server> TryStartServer(const backend::ServerOptions& options) {
+    try {
+        return StartServer(options);
+    } catch (const std::runtime_error& error) {
+        log::Error("App | going on without the embedded server | {}", error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -44,7 +69,7 @@ void App::Check(const AppOptions& options) {
 
 App::App(AppOptions options, AppHost host, const Clock& clock) : _options(std::move(options)) {
     Check(_options);
-    if (_options.serverUrl.empty()) _server = StartServer(_options, clock);
+    if (_options.serverUrl.empty()) _server = TryStartServer(EmbeddedServerOptions(_options, clock));
 
     const bool isDriven = host == AppHost::Driver;
     _engine = std::make_unique<Engine>(EngineOptions{

@@ -35,7 +35,7 @@ public:
     Engine& GetEngine() { return *_engine; }
     Platform& GetPlatform() { return *_platform; }
 
-    // Null when the remote ends are elsewhere.
+    // Null when the remote ends are elsewhere, or it could not start.
     backend::Server* EmbeddedServer() { return _server.get(); }
 
 private:

@@ -13,7 +13,8 @@ namespace qv::backend {
 // on its own threads from construction to destruction; docs/server.md lists the paths.
 class Server {
 public:
-    // Throws std::runtime_error when the data folder cannot be used or the port is taken.
+    // Throws std::runtime_error when the data folder cannot be used or the port is taken, and
+    // CorruptDatabase when the folder holds one.
     explicit Server(ServerOptions options);
     // Cuts every open connection, stalled ones too, without waiting for the clients.
     ~Server();

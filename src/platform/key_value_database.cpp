@@ -22,10 +22,21 @@ KeyValueDatabase::KeyValueDatabase(std::filesystem::path file)
     const int created = open(_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (created >= 0) close(created);
 
+    try {
+        Connect("PRAGMA locking_mode = NORMAL");
+    } catch (const std::runtime_error&) {
+        // Sharing the file takes a side file, for which a full disk has no room.
+        Connect("PRAGMA locking_mode = EXCLUSIVE");
+    }
+}
+
+void KeyValueDatabase::Connect(const char* lockingMode) {
+    _connection.reset();
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(_file.c_str(), &connection);
     _connection.reset(connection);
     Check(result);
+    Execute(lockingMode);
     // A commit then costs no wait for the disk, and a power cut can lose the last ones but harm none.
     Execute("PRAGMA synchronous = NORMAL");
     Execute("PRAGMA journal_mode = WAL");

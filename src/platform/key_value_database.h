@@ -31,6 +31,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    void Connect(const char* lockingMode);
     Statement Prepare(const char* sql);
     void Execute(const char* sql, std::initializer_list<std::string_view> arguments = {});
     int Check(int result) const;

@@ -7,8 +7,10 @@
 //     QUILLVANE_DAMAGE_ONLY=...  only the trials whose names match this regular expression
 //     QUILLVANE_DAMAGE_ROUNDS=N  that many trials of scattered damage
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <regex>
 
 #include "bad_data/damage.h"
@@ -22,6 +24,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
+#include "platform/key_value_database.h"
 
 namespace qv::test {
 namespace {
@@ -35,6 +38,8 @@ struct Subject {
     Kind kind;
     std::string name;
     std::string bytes;  // a record's without their Base64
+
+    bool operator==(const Subject&) const = default;
 
     std::optional<Json> Document() const {
         Json document =
@@ -144,6 +149,21 @@ Subjects ServerAnswers() {
                 "resultId": 5, "place": 2, "eventStartAt": 1796083200000}]})")};
 }
 
+// While it exists, the system itself refuses to write to any file.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit nothing{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+private:
+    rlimit _usual{};
+};
+
 class BadDataTest : public GameTest {
 protected:
     // Leaves every feature with something in its record, and a level half played.
@@ -154,11 +174,16 @@ protected:
         TourTheGame(GetDriver(), 0);
         Do("draw " + Do("state")["words"][0]["word"].get<std::string>());
         Do("wait 3");
-        const KeyValueStore& store = GetDriver().GetPlatform().GetKeyValueStore();
-        for (const std::string& key : store.Keys()) {
-            if (key.starts_with("modules.")) _records.push_back({Kind::Record, key, base64::Decode(*store.Get(key))});
-        }
         GetDriver().Quit();
+        _records = StoredRecords();
+    }
+
+    Subjects StoredRecords() const {
+        Subjects records;
+        for (const auto& [key, text] : KeyValueDatabase(options.dataFolder / KeyValueStore::kFileName).ReadAll()) {
+            if (key.starts_with("modules.")) records.push_back({Kind::Record, key, base64::Decode(text)});
+        }
+        return records;
     }
 
     // A damaged progress takes the player out of the features' reach, so it is tried apart from them.
@@ -236,7 +261,15 @@ private:
 };
 
 TEST_F(BadDataTest, Progress) {
-    Expect(TrialsOf(Records(true)));
+    std::vector<Trial> trials = TrialsOf(Records(true));
+    const Subject progress = Records(true).at(0);
+    Json hopeless = progress.Document().value();
+    for (Json& word : hopeless["localizedProgress"][0]["progress"]["taskProgress"].at("wordsProgress")) word["isComplete"] = true;
+    trials.push_back({"unfinished, with no word left", {progress.Holding(hopeless)}});
+    Json endless = progress.Document().value();
+    endless["localizedProgress"][0].at("tasksCount") = std::numeric_limits<int>::max();
+    trials.push_back({"the last level that can be counted", {progress.Holding(endless)}});
+    Expect(trials);
 }
 
 TEST_F(BadDataTest, OtherRecords) {
@@ -260,6 +293,22 @@ TEST_F(BadDataTest, FilesAndBundles) {
 
 TEST_F(BadDataTest, TheDatabase) {
     Expect(TrialsOf(Files(true)));
+}
+
+TEST_F(BadDataTest, AFullDiskCanBePlayedOnAndLosesNothingSaved) {
+    const Subjects records = StoredRecords(), files = Files(false);
+    {
+        const FullDisk full;
+        drive::Driver driver(options, kSavedAt + 86'400'000);
+        drive::Execute(driver, "set store ok");
+        TourTheGame(driver, 1);
+    }
+    EXPECT_THAT(errors.Take(), testing::Contains(testing::HasSubstr("commit failed")));
+    EXPECT_TRUE(StoredRecords() == records);
+    for (const Subject& file : files) {
+        const bool isScratch = file.name.ends_with("-shm");
+        EXPECT_TRUE(isScratch || ReadFile(options.dataFolder / file.name) == file.bytes) << file.name;
+    }
 }
 
 // Values that are wrong together can agree with each other, as a start and an end that are both zero do.

@@ -80,6 +80,8 @@ Database::Database(const std::filesystem::path& file) : _name(file), _connection
     Run(is_empty(file) ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     Check(sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr));
     Run("PRAGMA synchronous = NORMAL");
+    if (const std::string verdict = Run("PRAGMA quick_check(1)").at(0).Text(0); verdict != "ok")
+        throw CorruptDatabase(_name + ": " + verdict);
     // Stopping need not wait for the disk either: the next start reads the log.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
@@ -117,7 +119,9 @@ void Database::Transact(const std::function<void()>& work) {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw std::runtime_error(_name + ": " + sqlite3_errmsg(_connection.get()));
+    const std::string message = _name + ": " + sqlite3_errmsg(_connection.get());
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw CorruptDatabase(message);
+    throw std::runtime_error(message);
 }
 
 }  // namespace qv::backend

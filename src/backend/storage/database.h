@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +12,10 @@
 struct sqlite3;
 
 namespace qv::backend {
+
+struct CorruptDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // The server's SQLite file and its tables. For one thread at a time; failures throw std::runtime_error.
 class Database {

@@ -91,7 +91,9 @@ std::optional<ConcreteCrossword> PlayerDataController::ResumeTask() {
     const int chapter = ChapterProgress()->level;
     const Crossword* crossword = FindCrossword(chapter, ChapterProgress()->taskProgress.level);
     if (!crossword) return std::nullopt;
-    if (!ChapterProgress()->IsValid(*crossword)) {
+    // Only a damaged record has an unfinished level with no word left to find, which nothing could finish.
+    const bool hasWordsLeft = !std::ranges::all_of(ChapterProgress()->taskProgress.wordsProgress, &Word::isComplete);
+    if (!hasWordsLeft || !ChapterProgress()->IsValid(*crossword)) {
         ActiveEntry().FixTask(chapter, *crossword);
         _playerProgress.Save();
     }

@@ -10,6 +10,7 @@
 #include "core/util/random_util.h"
 #include "features/leaderboard/leaderboard_achievement_dialog.h"
 #include "features/leaderboard/leaderboard_level_required_dialog.h"
+#include "core/util/math_util.h"
 
 namespace qv::leaderboard {
 
@@ -29,7 +30,7 @@ const LeaderboardRewardsSettings& LeaderboardComponent::RewardsSettings() const 
 
 bool LeaderboardComponent::IsButtonEnable() const {
     const bool isAfterLevel = _gameData->SharedData().ScreenTrigger() == ScreenTriggerType::LevelComplete;
-    const int level = _playerData->LocalizedLevel() + (isAfterLevel ? 1 : 0);
+    const int level = MathUtil::SaturatingAdd(_playerData->LocalizedLevel(), isAfterLevel ? 1 : 0);
     return Settings().isEnable && !Settings().isHidden && level >= Settings().levelRequired;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "platform/review/in_app_review.h"
+#include "core/util/math_util.h"
 
 namespace qv::prompts {
 
@@ -76,7 +77,7 @@ void RateUsComponent::ShowCustomRateUsDialog(Action onComplete) {
     // A level that was left before its queue ran, and opened again, has the ask in the queue twice.
     if (_data->lastRequestLevel == _playerDataController->LocalizedLevel()) return onComplete();
     _data->lastRequestLevel = _playerDataController->LocalizedLevel();
-    ++_data->attemptCount;
+    _data->attemptCount = MathUtil::SaturatingAdd(_data->attemptCount, 1);
     _data.Save();
 
     if (!RateUsSettings().isCustomPopupEnable || IsHighRate(_data->lastCustomRate)) {

@@ -3,6 +3,7 @@
 #include "core/view/text_field_behaviour.h"
 #include "engine/scene/node.h"
 #include "features/seasons/season_stages.h"
+#include "core/util/math_util.h"
 
 namespace qv::seasons {
 
@@ -43,7 +44,7 @@ void SeasonsButtonComponent::Hide() {
 // Away from home, the level that has just been finished counts.
 bool SeasonsButtonComponent::IsUnlocked() const {
     const bool isAtHome = _gameData->SharedData().ScreenTrigger() == ScreenTriggerType::Home;
-    const int level = _playerData->LocalizedLevel() + (isAtHome ? 0 : 1);
+    const int level = MathUtil::SaturatingAdd(_playerData->LocalizedLevel(), isAtHome ? 0 : 1);
     return level >= Seasons()->Settings().levelRequired || Seasons()->IsFeatureIntroduced();
 }
 

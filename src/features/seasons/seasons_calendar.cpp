@@ -55,7 +55,7 @@ void SeasonsComponent::StartWhenUnlocked(DateTime today) {
 }
 
 void SeasonsComponent::OnLevelFinished() {
-    if (_playerData->LocalizedLevel() + 1 < Settings().levelRequired) return;
+    if (MathUtil::SaturatingAdd(_playerData->LocalizedLevel(), 1) < Settings().levelRequired) return;
     _eventDispatcher->RemoveListener(events::kGameLevelFinishComplete, this,
                                      &SeasonsComponent::OnLevelFinished);
     StartNewSeason(_timeController->ActualTime().Date());

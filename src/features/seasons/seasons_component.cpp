@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "features/seasons/season_dialogs.h"
 #include "features/seasons/season_stages.h"
+#include "core/util/math_util.h"
 
 namespace qv::seasons {
 
@@ -122,7 +123,7 @@ void SeasonsComponent::ShowSeasonsDialog(Action onComplete) {
 
 void SeasonsComponent::TryAutoShowSeasonsDialog(Action onFail, Action onComplete) {
     const bool isAfterLevel = _gameData->SharedData().ScreenTrigger() == ScreenTriggerType::LevelComplete;
-    const int level = _playerData->LocalizedLevel() + (isAfterLevel ? 1 : 0);
+    const int level = MathUtil::SaturatingAdd(_playerData->LocalizedLevel(), isAfterLevel ? 1 : 0);
     if (level != Settings().levelRequired || IsFeatureIntroduced()) return Call(onFail);
     ShowSeasonsDialog(std::move(onComplete));
 }
