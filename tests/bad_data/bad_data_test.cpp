@@ -1,11 +1,6 @@
 // A well-advanced game is launched on spoilt data, and must stay playable. It may log what it likes, but
 // may not crash, hang, leave the player stuck or let an error go unhandled.
-//
-// By default many things are spoilt at each launch. To find which is to blame, or to look harder:
-//     QUILLVANE_DAMAGE=subject   one record, remote value, answer or file at a time
-//     QUILLVANE_DAMAGE=field     one value at a time, which takes hours
-//     QUILLVANE_DAMAGE_ONLY=...  only the trials whose names match this regular expression
-//     QUILLVANE_DAMAGE_ROUNDS=N  that many trials of scattered damage
+// docs/data.md tells how to find what is to blame, and how to look harder.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -174,6 +169,7 @@ protected:
         TourTheGame(GetDriver(), 0);
         Do("draw " + Do("state")["words"][0]["word"].get<std::string>());
         Do("wait 3");
+        level = Do("state")["level"];
         GetDriver().Quit();
         _records = StoredRecords();
     }
@@ -213,6 +209,8 @@ protected:
                 << trial.name;
         }
     }
+
+    int level = 0;
 
 private:
     bool Survives(const Trial& trial, const fs::path& place) {
@@ -280,6 +278,21 @@ TEST_F(BadDataTest, OtherRecords) {
 TEST_F(BadDataTest, RemoteValues) {
     std::vector<Trial> trials = TrialsOf(RemoteValues());
     for (Trial& trial : trials) trial.hoursLater = 24;
+    Expect(trials);
+}
+
+// With every feature new to the player and due after this level, when it introduces itself.
+TEST_F(BadDataTest, RemoteValuesOfFeaturesThatUnlock) {
+    Subjects values = RemoteValues();
+    for (Subject& value : values) {
+        const std::regex gate(R"re(("(levelRequired|startLevel|welcomeOfferLevel)": *)\d+)re");
+        value.bytes = std::regex_replace(value.bytes, gate, fmt::format("$1 {}", level + 1));
+    }
+    std::vector<Trial> trials = TrialsOf(values);
+    for (Trial& trial : trials) {
+        trial.spoilt.insert(trial.spoilt.begin(), values.begin(), values.end());
+        for (const Subject& record : Records(false)) trial.spoilt.push_back(record.With(""));
+    }
     Expect(trials);
 }
 
