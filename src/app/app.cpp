@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/server.h"
+#include "backend/storage/database.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene_tree.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
 #include "platform/remote_config_file.h"
 #include "platform/resources.h"
-#include "backend/storage/database.h"
-#include "engine/base/log.h"
 
 namespace qv {
 

@@ -16,10 +16,10 @@
 #include "drive/script.h"
 #include "online/scripted_server.h"
 #include "platform/files.h"
+#include "platform/key_value_database.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
-#include "platform/key_value_database.h"
 
 namespace qv::test {
 namespace {
@@ -77,7 +77,8 @@ std::vector<Trial> TrialsOfAll(const std::string& name, const Subjects& subjects
     }
     for (const ByteDamage& damage : ByteDamages()) {
         Trial& trial = trials.emplace_back(Trial{fmt::format("{}: {}", name, damage.name)});
-        for (const Subject& subject : subjects) trial.spoilt.push_back(subject.With(damage.apply(subject.bytes)));
+        for (const Subject& subject : subjects)
+            trial.spoilt.push_back(subject.With(damage.apply(subject.bytes)));
     }
     return trials;
 }
@@ -102,8 +103,9 @@ std::vector<Trial> TrialsOf(const Subjects& subjects) {
     if (grain.empty()) return TrialsOfAll("all", subjects);
     std::vector<Trial> trials;
     for (const Subject& subject : subjects) {
-        std::ranges::move(grain == "field" ? TrialsOfEachField(subject) : TrialsOfAll(subject.name, {subject}),
-                          std::back_inserter(trials));
+        std::ranges::move(
+            grain == "field" ? TrialsOfEachField(subject) : TrialsOfAll(subject.name, {subject}),
+            std::back_inserter(trials));
     }
     return trials;
 }
@@ -117,7 +119,8 @@ Subjects RemoteValues() {
     Subjects values{{Kind::Remote, "sound_vibro_setup", R"({"isMusicOn": true, "isVibrationEnable": true})"}};
     for (const char* key : {"rewarded_ad_coins", "feedback_start_level", "starting_coins_number"})
         values.push_back({Kind::Remote, key, "25"});
-    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(DefaultAssetFolder() / "config"), {})) {
+    for (const fs::path& file :
+         std::set<fs::path>(fs::directory_iterator(DefaultAssetFolder() / "config"), {})) {
         const std::string key = file.stem();
         if (key.ends_with("_setup") || key == "smart_offer_settings" || key == "word_guessed")
             values.push_back({Kind::Remote, key, ReadFile(file).value()});
@@ -176,7 +179,8 @@ protected:
 
     Subjects StoredRecords() const {
         Subjects records;
-        for (const auto& [key, text] : KeyValueDatabase(options.dataFolder / KeyValueStore::kFileName).ReadAll()) {
+        for (const auto& [key, text] :
+             KeyValueDatabase(options.dataFolder / KeyValueStore::kFileName).ReadAll()) {
             if (key.starts_with("modules.")) records.push_back({Kind::Record, key, base64::Decode(text)});
         }
         return records;
@@ -185,13 +189,15 @@ protected:
     // A damaged progress takes the player out of the features' reach, so it is tried apart from them.
     Subjects Records(bool isProgress) const {
         Subjects records = _records;
-        std::erase_if(records, [=](auto& record) { return (record.name == PlayerProgressModel::kKey) != isProgress; });
+        std::erase_if(records,
+                      [=](auto& record) { return (record.name == PlayerProgressModel::kKey) != isProgress; });
         return records;
     }
 
     Subjects Files(bool isDatabase) const {
         Subjects files;
-        for (const fs::path& file : std::set<fs::path>(fs::recursive_directory_iterator(options.dataFolder), {})) {
+        for (const fs::path& file :
+             std::set<fs::path>(fs::recursive_directory_iterator(options.dataFolder), {})) {
             const std::string name = file.lexically_relative(options.dataFolder);
             if (fs::is_regular_file(file) && name.starts_with(KeyValueStore::kFileName) == isDatabase)
                 files.push_back({Kind::File, name, ReadFile(file).value()});
@@ -235,7 +241,8 @@ private:
         Json remote = Json::object();
         std::optional<ScriptedServer> server;
         for (const Subject& subject : trial.spoilt) {
-            if (subject.kind == Kind::File) WriteFileAtomically(launch.dataFolder / subject.name, subject.bytes);
+            if (subject.kind == Kind::File)
+                WriteFileAtomically(launch.dataFolder / subject.name, subject.bytes);
             if (subject.kind == Kind::Remote) remote[subject.name] = subject.bytes;
             if (subject.kind != Kind::Answer) continue;
             if (!server) {
@@ -244,7 +251,8 @@ private:
             }
             server->Set(subject.name, {.body = subject.bytes});
         }
-        WriteFileAtomically(launch.remoteConfigFile, remote.dump(-1, ' ', false, Json::error_handler_t::replace));
+        WriteFileAtomically(launch.remoteConfigFile,
+                            remote.dump(-1, ' ', false, Json::error_handler_t::replace));
 
         drive::Driver driver(launch, kSavedAt + trial.hoursLater * 3'600'000LL);
         for (const Subject& subject : trial.spoilt) {
@@ -262,7 +270,8 @@ TEST_F(BadDataTest, Progress) {
     std::vector<Trial> trials = TrialsOf(Records(true));
     const Subject progress = Records(true).at(0);
     Json hopeless = progress.Document().value();
-    for (Json& word : hopeless["localizedProgress"][0]["progress"]["taskProgress"].at("wordsProgress")) word["isComplete"] = true;
+    for (Json& word : hopeless["localizedProgress"][0]["progress"]["taskProgress"].at("wordsProgress"))
+        word["isComplete"] = true;
     trials.push_back({"unfinished, with no word left", {progress.Holding(hopeless)}});
     Json endless = progress.Document().value();
     endless["localizedProgress"][0].at("tasksCount") = std::numeric_limits<int>::max();

@@ -98,7 +98,8 @@ std::span<const ValueDamage> ValueDamages() {
         {"cut list", Lists([](Json::array_t& list) { list.resize((list.size() + 1) / 2); })},
         {"reversed list", Lists([](Json::array_t& list) { std::ranges::reverse(list); })},
         {"repeated list", Lists(Repeat)},
-        {"absent", [](const Json& value) { return value.is_object() ? std::nullopt : std::optional(Json()); }},
+        {"absent",
+         [](const Json& value) { return value.is_object() ? std::nullopt : std::optional(Json()); }},
     };
     return kDamages;
 }

@@ -73,7 +73,8 @@ private:
 
     void TapAnything() {
         std::vector<std::string> paths = Controls();
-        std::erase_if(paths, [](auto& path) { return path.ends_with("/Close") || path.ends_with("/Backdrop"); });
+        std::erase_if(paths,
+                      [](auto& path) { return path.ends_with("/Close") || path.ends_with("/Backdrop"); });
         if (!paths.empty()) Tap(paths[_dice() % paths.size()]);
     }
 

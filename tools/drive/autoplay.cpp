@@ -66,7 +66,7 @@ public:
                 if (finished < target) throw std::runtime_error("there are no more levels");
                 return Settle(_driver);
             }
-            if (finished >= target && CanDraw()) {
+            if ((count == 0 || finished >= target) && CanDraw()) {
                 Settle(_driver);
                 if (CanDraw()) return;
             }
@@ -102,7 +102,8 @@ public:
     void CloseDialogs() {
         for (int steps = 0; !OpenDialogs().empty(); ++steps) {
             if (steps == kMostDismissals)
-                throw std::runtime_error(fmt::format("stuck in the dialogs [{}]", fmt::join(OpenDialogs(), ", ")));
+                throw std::runtime_error(
+                    fmt::format("stuck in the dialogs [{}]", fmt::join(OpenDialogs(), ", ")));
             Dismiss();
             Settle(_driver, kGlance);
         }

@@ -92,7 +92,8 @@ std::optional<ConcreteCrossword> PlayerDataController::ResumeTask() {
     const Crossword* crossword = FindCrossword(chapter, ChapterProgress()->taskProgress.level);
     if (!crossword) return std::nullopt;
     // Only a damaged record has an unfinished level with no word left to find, which nothing could finish.
-    const bool hasWordsLeft = !std::ranges::all_of(ChapterProgress()->taskProgress.wordsProgress, &Word::isComplete);
+    const bool hasWordsLeft =
+        !std::ranges::all_of(ChapterProgress()->taskProgress.wordsProgress, &Word::isComplete);
     if (!hasWordsLeft || !ChapterProgress()->IsValid(*crossword)) {
         ActiveEntry().FixTask(chapter, *crossword);
         _playerProgress.Save();

@@ -7,10 +7,10 @@
 #include "core/features/leaderboard/leaderboard_dialogs.h"
 #include "core/features/notices/notice_dialogs.h"
 #include "core/time/time_util.h"
+#include "core/util/math_util.h"
 #include "core/util/random_util.h"
 #include "features/leaderboard/leaderboard_achievement_dialog.h"
 #include "features/leaderboard/leaderboard_level_required_dialog.h"
-#include "core/util/math_util.h"
 
 namespace qv::leaderboard {
 

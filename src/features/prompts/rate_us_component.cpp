@@ -4,11 +4,11 @@
 #include "core/features/feedback/feedback_dialogs.h"
 #include "core/online/i_analytics_manager.h"
 #include "core/sound/i_sound_manager.h"
+#include "core/util/math_util.h"
 #include "features/prompts/rate_us_dialog.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "platform/review/in_app_review.h"
-#include "core/util/math_util.h"
 
 namespace qv::prompts {
 

@@ -1,9 +1,9 @@
 #include "features/seasons/seasons_button_component.h"
 
+#include "core/util/math_util.h"
 #include "core/view/text_field_behaviour.h"
 #include "engine/scene/node.h"
 #include "features/seasons/season_stages.h"
-#include "core/util/math_util.h"
 
 namespace qv::seasons {
 

@@ -2,10 +2,10 @@
 
 #include "core/events/event_names.h"
 #include "core/util/collection_util.h"
+#include "core/util/math_util.h"
 #include "engine/base/log.h"
 #include "features/seasons/season_dialogs.h"
 #include "features/seasons/season_stages.h"
-#include "core/util/math_util.h"
 
 namespace qv::seasons {
 
