@@ -1,6 +1,7 @@
 #include "drive/game_view.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/bootstrap/bootstrap.h"
 #include "core/features/minigames/i_minigames_screen_component.h"
@@ -9,6 +10,7 @@
 #include "core/view/i_top_bar_component.h"
 #include "drive/screen.h"
 #include "drive/wheel.h"
+#include "engine/canvas/stage.h"
 #include "engine/scene/scene_tree.h"
 #include "game/tutorial/tutorial_level.h"
 #include "platform/ads/ad_service.h"
@@ -25,12 +27,19 @@ bool IsTeaching(const Node& node) {
         const auto* tutorial = dynamic_cast<const game::TutorialLevel01*>(level);
         return tutorial && tutorial->IsTeaching();
     }
-    return std::ranges::any_of(node.Children(), [](const Node* child) { return IsTeaching(*child); });
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (IsTeaching(node.Child(i))) return true;
+    }
+    return false;
 }
 
 // It takes taps all through a minigame, so it does not tell whether a task is ready.
-bool IsWayOutOfMinigame(const Shown& shown) {
-    return shown.node->Name() == "Back" && shown.node->GetInParents<IMinigamesScreenComponent>();
+bool IsWayOutOfMinigame(const Node& control) {
+    return control.Name() == "Back" && control.GetInParents<IMinigamesScreenComponent>();
+}
+
+bool IsInBar(const Node& control) {
+    return control.GetInParents<ICoinsUiComponent>() || control.GetInParents<ITopBarComponent>();
 }
 
 }  // namespace
@@ -66,17 +75,20 @@ std::vector<std::string> OpenDialogs() {
 }
 
 bool IsViewControl(const Shown& shown) {
-    return shown.isControl && !shown.node->GetInParents<ICoinsUiComponent>() &&
-           !shown.node->GetInParents<ITopBarComponent>();
+    return shown.isControl && !IsInBar(*shown.node);
 }
 
 bool TakesInput(Driver& driver) {
     // An ad ends by itself, and is waited out.
     if (driver.GetPlatform().Get<AdService>().IsShowing()) return false;
     if (CurrentScreen() == "none" || WheelTakesInput(driver)) return true;
-    const Screen screen(driver.GetEngine().GetStage());
-    return std::ranges::any_of(screen.Nodes(), [&screen](const Shown& shown) {
-        return IsViewControl(shown) && !IsWayOutOfMinigame(shown) && screen.TapPoint(shown);
+    Stage& stage = driver.GetEngine().GetStage();
+    const TapMap taps(stage);
+    // From the front, where the controls that are within reach tend to be.
+    return std::ranges::any_of(taps.VisibleNodes() | std::views::reverse, [&](const NodeView& view) {
+        const Node& node = *view.node;
+        return taps.Controls().contains(&node) && taps.TapPoint(node, stage.RectToWindow(view.VisibleRect())) &&
+               !IsInBar(node) && !IsWayOutOfMinigame(node);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/canvas/stage.h"
 #include "engine/input/delivery.h"
@@ -12,23 +13,41 @@ namespace qv::drive {
 
 namespace {
 
-// Where to try a node whose middle is covered, as fractions of its size.
-constexpr float kSpots[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
-
 std::string NameAmongSiblings(const Node& node) {
     int namesakes = 0;
     int index = 0;
-    for (const Node* sibling : node.Parent()->Children()) {
+    for (int i = 0, count = node.Parent()->ChildCount(); i < count; ++i) {
+        const Node* sibling = &node.Parent()->Child(i);
         if (sibling == &node) index = namesakes;
         if (sibling->IsActive() && sibling->Name() == node.Name()) ++namesakes;
     }
     return namesakes > 1 ? fmt::format("{}[{}]", node.Name(), index) : node.Name();
 }
 
-std::string PathOf(const Node& node) {
-    if (!node.Parent()) return "";
-    const std::string above = PathOf(*node.Parent());
-    return above.empty() ? NameAmongSiblings(node) : above + "/" + NameAmongSiblings(node);
+// Each ancestor's is worked out once.
+class Paths {
+public:
+    const std::string& Of(const Node& node) {
+        if (const auto known = _known.find(&node); known != _known.end()) return known->second;
+        std::string path;
+        if (node.Parent()) {
+            path = Of(*node.Parent());
+            if (!path.empty()) path += '/';
+            path += NameAmongSiblings(node);
+        }
+        return _known[&node] = std::move(path);
+    }
+
+private:
+    std::unordered_map<const Node*, std::string> _known;
+};
+
+template <class Handler>
+bool Handles(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) return true;
+    }
+    return false;
 }
 
 std::string_view CutLastName(std::string_view& path) {
@@ -48,13 +67,13 @@ bool EndsWith(std::string_view path, std::string_view ending) {
     return true;
 }
 
-Shown Describe(const NodeView& view, const Stage& stage) {
+Shown Describe(const NodeView& view, const Stage& stage, Paths& paths) {
     Node* node = view.node;
     Shown shown{.node = node,
-                .path = PathOf(*node),
+                .path = paths.Of(*node),
                 .rect = stage.RectToWindow(view.VisibleRect()),
-                .isControl = FindHandlerNode<IPointerHandler>(node) == node,
-                .isScrollable = FindHandlerNode<IWheelHandler>(node) == node};
+                .isControl = Handles<IPointerHandler>(*node),
+                .isScrollable = Handles<IWheelHandler>(*node)};
     if (const Text* text = node->Get<Text>(); text && text->IsActiveAndEnabled() && text->Alpha() > 0) {
         shown.text = text->PlainText();
         shown.isOverflowing = text->IsOverflowing();
@@ -64,10 +83,12 @@ Shown Describe(const NodeView& view, const Stage& stage) {
 
 }  // namespace
 
-Screen::Screen(Stage& stage) : _stage(stage) {
+Screen::Screen(Stage& stage) : _stage(stage), _taps(stage) {
+    Paths paths;
     std::map<const Node*, std::string> labels;
-    for (const NodeView& view : stage.VisibleNodes()) {
-        const Shown& shown = _nodes.emplace_back(Describe(view, stage));
+    _nodes.reserve(_taps.VisibleNodes().size());
+    for (const NodeView& view : _taps.VisibleNodes()) {
+        const Shown& shown = _nodes.emplace_back(Describe(view, stage, paths));
         if (!shown.text.empty()) labels.emplace(FindHandlerNode<IPointerHandler>(view.node), shown.text);
     }
     for (Shown& shown : _nodes) {
@@ -95,15 +116,7 @@ const Shown& Screen::Find(std::string_view pathEnding) const {
 
 std::optional<Vec2> Screen::TapPoint(const Shown& shown) const {
     const Node* control = FindHandlerNode<IPointerHandler>(shown.node);
-    if (!control) return {};
-    for (const float y : kSpots) {
-        for (const float x : kSpots) {
-            const Vec2 pixel = shown.rect.min + shown.rect.size * Vec2{x, y};
-            if (FindHandlerNode<IPointerHandler>(_stage.HitTest(_stage.ToCanvas(pixel))) == control)
-                return pixel;
-        }
-    }
-    return {};
+    return control ? _taps.TapPoint(*control, shown.rect) : std::nullopt;
 }
 
 Vec2 Screen::RequireTapPoint(const Shown& shown) const {
@@ -111,7 +124,7 @@ Vec2 Screen::RequireTapPoint(const Shown& shown) const {
     Node* hit = _stage.HitTest(_stage.ToCanvas(shown.rect.Center()));
     if (!hit || hit == shown.node)
         throw std::runtime_error(fmt::format("'{}' takes no taps now", shown.path));
-    throw std::runtime_error(fmt::format("'{}' would take the tap meant for '{}'", PathOf(*hit), shown.path));
+    throw std::runtime_error(fmt::format("'{}' would take the tap meant for '{}'", Paths().Of(*hit), shown.path));
 }
 
 }  // namespace qv::drive

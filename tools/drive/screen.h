@@ -4,12 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.h"
-
-namespace qv {
-class Node;
-class Stage;
-}  // namespace qv
+#include "drive/tap_map.h"
 
 namespace qv::drive {
 
@@ -48,6 +43,7 @@ public:
 
 private:
     Stage& _stage;
+    TapMap _taps;
     std::vector<Shown> _nodes;
 };
 

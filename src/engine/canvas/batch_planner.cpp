@@ -1,5 +1,6 @@
 #include "engine/canvas/batch_planner.h"
 
+#include <cstring>
 #include <utility>
 
 namespace qv {
@@ -8,6 +9,15 @@ namespace {
 
 // However odd the window's shape, the grid stays small; the outermost cells stand for all beyond them.
 constexpr int kMostCells = 400;
+
+// Plain pointers: this loop is the frame's hottest, also in builds that inline nothing.
+int Highest(std::span<const std::int16_t> cells) {
+    std::int16_t highest = 0;
+    for (const std::int16_t *cell = cells.data(), *end = cell + cells.size(); cell != end; ++cell) {
+        highest = *cell > highest ? *cell : highest;
+    }
+    return highest;
+}
 
 }  // namespace
 
@@ -36,18 +46,27 @@ std::span<std::int16_t> BatchPlanner::Row(const Cells& cells, int row) {
 void BatchPlanner::Add(const std::shared_ptr<Texture>& texture, BlendMode blend, const Rect& bounds,
                        std::span<const int> indices) {
     const Cells cells = CellsUnder(bounds);
-    std::int16_t batch = 0;
-    for (int row = cells.bottom; row <= cells.top; ++row) {
-        for (const std::int16_t top : Row(cells, row)) batch = std::max(batch, top);
+    const int count = static_cast<int>(_batches.size());
+    const auto firstThatFits = [&](int from) {
+        while (from < count && (_batches[from].texture != texture || _batches[from].blend != blend)) ++from;
+        return from;
+    };
+    // Nothing can be in the way of the last batch or of a new one, which spares most shapes the search.
+    int batch = firstThatFits(0);
+    for (int row = cells.bottom; row <= cells.top && batch < count - 1; ++row) {
+        batch = firstThatFits(std::max(batch, Highest(Row(cells, row))));
     }
-    while (batch < std::ssize(_batches) &&
-           (_batches[batch].texture != texture || _batches[batch].blend != blend))
-        ++batch;
-    if (batch == std::ssize(_batches)) _batches.push_back({texture, blend});
+    if (batch == count) _batches.push_back({texture, blend});
     if (batch == std::ssize(_indices)) _indices.emplace_back();
 
     _indices[batch].insert(_indices[batch].end(), indices.begin(), indices.end());
-    for (int row = cells.bottom; row <= cells.top; ++row) std::ranges::fill(Row(cells, row), batch);
+    if (batch == 0) return;  // the cells say so already
+    const std::span<std::int16_t> firstRow = Row(cells, cells.bottom);
+    std::ranges::fill(firstRow, static_cast<std::int16_t>(batch));
+    const std::int16_t* const marks = firstRow.data();
+    const std::size_t bytes = firstRow.size_bytes();
+    std::int16_t* next = firstRow.data();
+    for (int row = cells.bottom; row < cells.top; ++row) std::memcpy(next += _columns, marks, bytes);
 }
 
 void BatchPlanner::End(DrawList& list) {

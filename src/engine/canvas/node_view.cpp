@@ -1,5 +1,8 @@
 #include "engine/canvas/node_view.h"
 
+#include <span>
+#include <utility>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/clip_rect.h"
@@ -39,6 +42,24 @@ void Collect(Node& node, const NodeView& parent, const Rect& window, std::vector
     for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), view, window, views);
 }
 
+// Neighbours nearly always share their order, so whole stretches are sorted and each view moves once.
+void SortByOrder(std::vector<NodeView>& views) {
+    std::vector<std::span<const NodeView>> stretches;
+    for (const NodeView *first = views.data(), *end = first + views.size(); first != end;) {
+        const NodeView* next = first;
+        while (next != end && next->sortingOrder == first->sortingOrder) ++next;
+        stretches.emplace_back(std::exchange(first, next), next);
+    }
+    const auto orderOf = [](std::span<const NodeView> stretch) { return stretch.front().sortingOrder; };
+    if (std::ranges::is_sorted(stretches, {}, orderOf)) return;
+    std::ranges::stable_sort(stretches, {}, orderOf);
+
+    std::vector<NodeView> sorted;
+    sorted.reserve(views.size());
+    for (const auto stretch : stretches) sorted.insert(sorted.end(), stretch.begin(), stretch.end());
+    views = std::move(sorted);
+}
+
 }  // namespace
 
 bool NodeView::IsHit(Vec2 point) const {
@@ -52,9 +73,7 @@ bool NodeView::IsHit(Vec2 point) const {
 void CollectViews(Node& root, const Rect& window, std::vector<NodeView>& views) {
     views.clear();
     Collect(root, {.clip = window}, window, views);
-    if (!std::ranges::is_sorted(views, {}, &NodeView::sortingOrder)) {
-        std::ranges::stable_sort(views, {}, &NodeView::sortingOrder);
-    }
+    SortByOrder(views);
 }
 
 }  // namespace qv
