@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <random>
 
 #include "app/app.h"
@@ -8,7 +10,15 @@ namespace {
 
 using namespace qv;
 
+// Left alone, the allocator learns from the first decoded picture to keep blocks of that size for itself.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
 int Play(CommandLine line) {
+    ReturnLargeBlocksToTheSystem();
     AppOptions& options = line.options;
     App::Check(options);
     Window window({.title = "Quillvane",

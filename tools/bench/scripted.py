@@ -61,7 +61,7 @@ def engine(programs):
     command = [programs / "quillvane-bench", "--benchmark_format=json", "--benchmark_filter=Animated"]
     (run,) = json.loads(subprocess.run(command, capture_output=True, check=True).stdout)["benchmarks"]
     what = f"Engine frame, {run['nodes']:.0f} nodes and {run['tweens']:.0f} tweens"
-    yield what, f"{run['cpu_time']:.2f} {run['time_unit']}", "1 ms"
+    yield what, f"{run['cpu_time']:.2f} {run['time_unit']}", "0.5 ms"
 
 
 def measure(programs, folder):

@@ -15,6 +15,7 @@ from bench.scripted import new_player
 
 WIDTH, HEIGHT = 540, 960  # the bare window's too
 SIZE = f"{WIDTH}x{HEIGHT}"
+STILL_CHAPTER = 7  # it has no live wallpaper
 LAUNCHES = 5
 WATCHED_SECONDS = 4
 LONGEST_WAIT = 60
@@ -99,7 +100,7 @@ def measure(programs, folder):
     options = ["--size", SIZE, "--remote-config", str(remote)]
     an_hour_ago = time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(time.time() - 3600))
     with new_player(programs, folder / "returning", *options, now=an_hour_ago) as game:
-        game.do("play 3", "restart", "reach home")
+        game.do("settle", f"goto {STILL_CHAPTER} 1", "restart", "reach home")
         play = Control(game, "Play")
     command = [programs / "quillvane", "--data-dir", game.folder / "data", "--language", "en", *options]
 

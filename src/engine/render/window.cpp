@@ -73,28 +73,47 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     }
 }
 
+bool LookAlike(const DrawList& first, const DrawList& second) {
+    const auto vertex = [](const Vertex& v) { return std::tie(v.position, v.r, v.g, v.b, v.a, v.uv); };
+    const auto batch = [](const DrawList::Batch& b) { return std::tie(b.texture, b.blend, b.indexCount); };
+    return std::ranges::equal(first.vertices, second.vertices, {}, vertex, vertex) &&
+           std::ranges::equal(first.batches, second.batches, {}, batch, batch) &&
+           first.indices == second.indices;
+}
+
 }  // namespace
 
-Window::Window(const WindowOptions& options)
-    : _window(Open(options), SDL_DestroyWindow), _renderer(std::make_unique<Renderer>(_window.get())) {
+Window::Window(const WindowOptions& options) : _window(Open(options), SDL_DestroyWindow) {
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.width, kSmallestSize.height);
     if (SDL_Surface* icon = options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())) {
         SDL_SetWindowIcon(_window.get(), icon);
         SDL_FreeSurface(icon);
     }
-    SDL_ShowWindow(_window.get());
 }
 
 Window::~Window() = default;
 
 Vec2 Window::Size() const {
-    const auto [width, height] = _renderer->OutputSize();
-    return {static_cast<float>(width), static_cast<float>(height)};
+    PixelSize size;
+    if (_renderer) {
+        size = _renderer->OutputSize();
+    } else {
+        SDL_GetWindowSizeInPixels(_window.get(), &size.width, &size.height);
+    }
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 void Window::Run(Engine& engine) {
     using Steady = std::chrono::steady_clock;
     Texture::DecodeEagerly();
+    // The first frame's pictures are decoded while the graphics driver starts, which takes as long.
+    engine.RunFrame();
+    for (const DrawList::Batch& batch : engine.GetStage().GetDrawList().batches) {
+        if (batch.texture) batch.texture->Prepare();
+    }
+    _renderer = std::make_unique<Renderer>(_window.get());
+    SDL_ShowWindow(_window.get());
+
     auto nextFrame = Steady::now();
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
@@ -118,7 +137,12 @@ void Window::Present(Engine& engine) {
     const Stage& stage = engine.GetStage();
     // While a new picture is being decoded the game runs on behind the last frame.
     if (_shownRevision == stage.DrawRevision() || !_renderer->Prepare(stage.GetDrawList())) return;
-    _renderer->Present(stage);
+    // Much that changes in a scene does not show, such as a shine that is waiting for its next pass.
+    if (!_shownRevision || _shownSize != stage.WindowSize() || !LookAlike(_shown, stage.GetDrawList())) {
+        _renderer->Present(stage);
+        _shown = stage.GetDrawList();
+        _shownSize = stage.WindowSize();
+    }
     _shownRevision = stage.DrawRevision();
 }
 

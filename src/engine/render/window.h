@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/video_system.h"
 
 struct SDL_Window;
@@ -34,7 +35,7 @@ public:
     // In pixels, for EngineOptions::windowSize.
     Vec2 Size() const;
 
-    // Runs frames until the window is closed or the engine asks to quit.
+    // Shows the window, and runs frames until the window is closed or the engine asks to quit.
     void Run(Engine& engine);
 
 private:
@@ -47,7 +48,9 @@ private:
     VideoSystem _video{VideoSystem::Output::Display};
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<Renderer> _renderer;
-    std::optional<long> _shownRevision;
+    std::optional<long> _shownRevision;  // none when the window must be drawn again in any case
+    DrawList _shown;
+    Vec2 _shownSize;
 };
 
 }  // namespace qv
