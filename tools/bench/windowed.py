@@ -20,14 +20,20 @@ LAUNCHES = 5
 WATCHED_SECONDS = 4
 LONGEST_WAIT = 60
 SAME_CONTROL = 12  # a difference between pictures
-# Presents would come up in front of the home screen.
-REMOTE_VALUES = {"daily_gift_setup": {"isEnable": False}, "free_gift_setup": {"isEnable": False}}
+# Presents would come up in front of the home screen, and the others never keep still.
+REMOTE_VALUES = {
+    "daily_gift_setup": {"isEnable": False},
+    "free_gift_setup": {"isEnable": False},
+    "butterfly_setup": {"isEnable": False},
+    "smart_offer_settings": {"levelRequired": 999, "welcomeOfferLevel": 999},
+}
 
 
 class Run:
     """A program on the desktop."""
 
     def __init__(self, desktop, command):
+        self.first_frame = None
         self._began = time.monotonic()
         environment = desktop.environment | {"SDL_AUDIODRIVER": "dummy"}
         self.process = subprocess.Popen(command, env=environment, stderr=subprocess.DEVNULL)
@@ -41,7 +47,8 @@ class Run:
         return time.monotonic() - self._began
 
     def peak_megabytes(self):
-        return int(re.search(r"VmHWM:\s*(\d+)", Path(f"/proc/{self.process.pid}/status").read_text())[1]) / 1024
+        status = Path(f"/proc/{self.process.pid}/status").read_text()
+        return int(re.search(r"VmHWM:\s*(\d+)", status)[1]) / 1024
 
     def share_of_core(self):
         # The kernel's name for the CPU clock of another process, all threads together.
@@ -115,7 +122,8 @@ def measure(programs, folder):
                 starts.append(run.first_frame)
                 homes.append(run.seconds_until(lambda: play.is_shown(desktop), 0.02))
         bare, start = statistics.median(bare_starts), statistics.median(starts)
-        yield "First frame", f"{start / bare:.2f} times ({start:.3f} s against {bare:.3f})", "1.5 times a bare window"
+        ratio = f"{start / bare:.2f} times ({start:.3f} s against {bare:.3f})"
+        yield "First frame", ratio, "1.5 times a bare window"
         yield "A returning player's home screen", f"{statistics.median(homes):.2f} s", "2.5 s"
 
         with bench.running(command) as run:
@@ -123,9 +131,9 @@ def measure(programs, folder):
             time.sleep(1)
             desktop.drag([play.rect])
             time.sleep(3)
-            yield "CPU of the level screen, left alone", f"{run.share_of_core():.1%} of a core", "5%"
-            extra = run.peak_megabytes() - bare_memory
-            yield "Peak memory", f"{extra:.0f} MB more ({bare_memory:.0f} MB bare)", "80 MB over a bare window"
+            yield "CPU of a still level screen", f"{run.share_of_core():.1%} of a core", "5%"
+            memory = f"{run.peak_megabytes() - bare_memory:.0f} MB more ({bare_memory:.0f} MB bare)"
+            yield "Peak memory", memory, "80 MB over a bare window"
             bench.minimise()
             time.sleep(0.5)
             yield "CPU of a minimised window", f"{run.share_of_core():.2%} of a core", "next to none"

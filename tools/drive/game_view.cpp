@@ -87,8 +87,9 @@ bool TakesInput(Driver& driver) {
     // From the front, where the controls that are within reach tend to be.
     return std::ranges::any_of(taps.VisibleNodes() | std::views::reverse, [&](const NodeView& view) {
         const Node& node = *view.node;
-        return taps.Controls().contains(&node) && taps.TapPoint(node, stage.RectToWindow(view.VisibleRect())) &&
-               !IsInBar(node) && !IsWayOutOfMinigame(node);
+        return taps.Controls().contains(&node) &&
+               taps.TapPoint(node, stage.RectToWindow(view.VisibleRect())) && !IsInBar(node) &&
+               !IsWayOutOfMinigame(node);
     });
 }
 

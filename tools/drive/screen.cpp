@@ -124,7 +124,8 @@ Vec2 Screen::RequireTapPoint(const Shown& shown) const {
     Node* hit = _stage.HitTest(_stage.ToCanvas(shown.rect.Center()));
     if (!hit || hit == shown.node)
         throw std::runtime_error(fmt::format("'{}' takes no taps now", shown.path));
-    throw std::runtime_error(fmt::format("'{}' would take the tap meant for '{}'", Paths().Of(*hit), shown.path));
+    throw std::runtime_error(
+        fmt::format("'{}' would take the tap meant for '{}'", Paths().Of(*hit), shown.path));
 }
 
 }  // namespace qv::drive
