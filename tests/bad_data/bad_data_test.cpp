@@ -43,7 +43,7 @@ struct Subject {
     }
     Subject With(std::string otherBytes) const { return {kind, name, std::move(otherBytes)}; }
     Subject Holding(const Json& document) const {
-        if (kind != Kind::Record) return With(document.dump());
+        if (kind != Kind::Record) return With(document.dump(-1, ' ', false, Json::error_handler_t::replace));
         const std::vector<std::uint8_t> cbor = Json::to_cbor(document);
         return With({cbor.begin(), cbor.end()});
     }
@@ -125,6 +125,14 @@ Subjects RemoteValues() {
         if (key.ends_with("_setup") || key == "smart_offer_settings" || key == "word_guessed")
             values.push_back({Kind::Remote, key, ReadFile(file).value()});
     }
+    return values;
+}
+
+Subjects RemoteValuesUnlockingAt(int level) {
+    const std::regex gate(R"re(("(levelRequired|startLevel|welcomeOfferLevel)": *)\d+)re");
+    Subjects values = RemoteValues();
+    for (Subject& value : values)
+        value.bytes = std::regex_replace(value.bytes, gate, fmt::format("$1 {}", level));
     return values;
 }
 
@@ -279,8 +287,10 @@ TEST_F(BadDataTest, Progress) {
     Expect(trials);
 }
 
-TEST_F(BadDataTest, OtherRecords) {
-    Expect(TrialsOf(Records(false)));
+TEST_F(BadDataTest, OtherRecordsAndServerAnswers) {
+    Subjects subjects = Records(false);
+    std::ranges::move(ServerAnswers(), std::back_inserter(subjects));
+    Expect(TrialsOf(subjects));
 }
 
 // On the next day, since much of what they set is read only when a day begins.
@@ -292,21 +302,13 @@ TEST_F(BadDataTest, RemoteValues) {
 
 // With every feature new to the player and due after this level, when it introduces itself.
 TEST_F(BadDataTest, RemoteValuesOfFeaturesThatUnlock) {
-    Subjects values = RemoteValues();
-    for (Subject& value : values) {
-        const std::regex gate(R"re(("(levelRequired|startLevel|welcomeOfferLevel)": *)\d+)re");
-        value.bytes = std::regex_replace(value.bytes, gate, fmt::format("$1 {}", level + 1));
-    }
+    const Subjects values = RemoteValuesUnlockingAt(level + 1);
     std::vector<Trial> trials = TrialsOf(values);
     for (Trial& trial : trials) {
         trial.spoilt.insert(trial.spoilt.begin(), values.begin(), values.end());
         for (const Subject& record : Records(false)) trial.spoilt.push_back(record.With(""));
     }
     Expect(trials);
-}
-
-TEST_F(BadDataTest, ServerAnswers) {
-    Expect(TrialsOf(ServerAnswers()));
 }
 
 TEST_F(BadDataTest, FilesAndBundles) {
@@ -340,7 +342,9 @@ TEST_F(BadDataTest, ScatteredDamage) {
         std::mt19937 dice(round);
         Trial& trial = trials.emplace_back(Trial{fmt::format("round {}.", round)});
         trial.hoursLater = std::array{0, 24, 0, 24 * 20}[round % 4];
-        for (const Subjects& subjects : {Records(false), RemoteValues(), ServerAnswers()}) {
+        const Subjects values =
+            round % 3 == 0 ? RemoteValues() : RemoteValuesUnlockingAt(level + round % 3 - 1);
+        for (const Subjects& subjects : {Records(false), values, ServerAnswers()}) {
             for (const Subject& subject : subjects)
                 trial.spoilt.push_back(subject.Holding(DamageSome(subject.Document().value(), dice)));
         }

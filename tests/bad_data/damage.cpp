@@ -93,7 +93,7 @@ std::span<const ValueDamage> ValueDamages() {
         {"latest time", Times(std::numeric_limits<std::int64_t>::max())},
         {"flipped", Flip},
         {"empty text", Texts("")},
-        {"garbled text", Texts("../<color=#>{[VALUE|]}{}%s\n\x01ж😀" + std::string(300, 'w'))},
+        {"garbled text", Texts("../<color=#>{[VALUE|]}{}%s\n\x01\xffж😀" + std::string(300, 'w'))},
         {"empty list", Lists([](Json::array_t& list) { list.clear(); })},
         {"cut list", Lists([](Json::array_t& list) { list.resize((list.size() + 1) / 2); })},
         {"reversed list", Lists([](Json::array_t& list) { std::ranges::reverse(list); })},
