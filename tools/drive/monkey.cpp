@@ -6,6 +6,7 @@
 
 #include "core/game_data/i_game_data.h"
 #include "core/player/i_player_data_controller.h"
+#include "core/time/i_time_controller.h"
 #include "drive/game_view.h"
 #include "drive/screen.h"
 #include "drive/script.h"
@@ -22,6 +23,7 @@ namespace qv::drive {
 namespace {
 
 constexpr int kActionsPerRest = 12;
+constexpr int kMostLooks = 30;
 
 constexpr const char* kFairWeather[] = {"set network on", "set server ok", "set store ask", "set ads ok"};
 constexpr const char* kTroubles[] = {"set network off", "set server down",  "set server stall",
@@ -100,16 +102,25 @@ private:
         std::string path;
     };
 
+    // A busy view is mostly waited for, so that taps land in the first frames in which it takes them.
     Target SomeControl() {
+        for (int looks = OneIn(4) ? 0 : kMostLooks; looks > 0 && !WheelTakesInput(_driver); --looks) {
+            if (const std::optional<Target> target = FindControl()) return *target;
+            Wait(0.1f);
+        }
+        return FindControl().value_or(Target{SomePixel(), "anywhere"});
+    }
+
+    std::optional<Target> FindControl() {
         const Screen screen(_driver.GetEngine().GetStage());
         std::vector<const Shown*> controls;
         for (const Shown& shown : screen.Nodes()) {
             if (shown.isControl) controls.push_back(&shown);
         }
         for (const Shown* control : Shuffled(std::move(controls))) {
-            if (const auto pixel = screen.TapPoint(*control)) return {*pixel, control->path};
+            if (const auto pixel = screen.TapPoint(*control)) return Target{*pixel, control->path};
         }
-        return {SomePixel(), "anywhere"};
+        return {};
     }
 
     Vec2 SomePixel() {
@@ -128,7 +139,7 @@ private:
     // The second lands before the first has had its effect.
     void TapTwoControls() {
         const Target first = SomeControl();
-        const Target second = OneIn(3) ? first : SomeControl();
+        const Target second = OneIn(3) ? first : FindControl().value_or(first);
         Point("tap", first);
         if (OneIn(2)) Wait(_dice.Range(0.0f, 0.4f));
         Point("tap", second);
@@ -198,7 +209,15 @@ private:
 
     // --- The world
 
-    void Leave() { Do(fmt::format("away {}", _dice.Range(0, Pick(kAbsences)) + 1)); }
+    // Some absences end just before midnight, which then comes in the middle of whatever follows.
+    void Leave() {
+        double seconds = _dice.Range(0, Pick(kAbsences)) + 1;
+        if (IsStartUpOver() && OneIn(3)) {
+            const DateTime now = Service<ITimeController>()->ActualTime();
+            seconds = std::max(1.0, (now.Date().AddDays(1) - now).TotalSeconds() - _dice.Range(0.0f, 8.0f));
+        }
+        Do(fmt::format("away {:.1f}", seconds));
+    }
 
     void ChangeWeather() {
         if (!OneIn(3)) return Do(Pick(kTroubles));
