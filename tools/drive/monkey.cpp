@@ -31,7 +31,7 @@ constexpr const char* kTroubles[] = {"set network off", "set server down",  "set
                                      "set store defer", "set store stall",  "set store ok",
                                      "set ads skip",    "set ads fail",     "set ads nofill"};
 constexpr int kAbsences[] = {1, 5, 40, 600, 3600, 5 * 3600, 14 * 3600, 86400, 3 * 86400, 12 * 86400};
-constexpr const char* kTyping[] = {"type Ann",      "type Жук 7", "type a@b.cd", "type <b>{[VALUE]}%s'\"\\",
+constexpr const char* kTyping[] = {"type Ann",      "type Жук 7", "type a@b.cd", "type <b>{0}%s'\"\\",
                                    "key backspace", "key enter",  "key left"};
 
 class Monkey {
@@ -46,6 +46,7 @@ public:
             try {
                 Act();
                 Pause();
+                NoteCoins();
                 _watchdog.CheckStanding();
                 if (OneIn(kActionsPerRest)) Rest();
             } catch (const std::runtime_error& error) {
@@ -95,6 +96,13 @@ private:
         log::Info("Monkey | wait {:.3f}", _driver.GetClock().Monotonic() - began);
     }
 
+    void NoteCoins() {
+        if (!IsStartUpOver()) return;
+        const int coins = Service<IPlayerDataController>()->PlayerData().coins;
+        if (const int before = std::exchange(_coins, coins); before != coins)
+            log::Info("Monkey | # {} coins ({:+})", coins, static_cast<long long>(coins) - before);
+    }
+
     // --- The hand
 
     struct Target {
@@ -128,7 +136,11 @@ private:
         return {_dice.Range(0.0f, size.x - 1), _dice.Range(0.0f, size.y - 1)};
     }
 
-    static std::string Spell(Vec2 pixel) { return fmt::format("{:.1f} {:.1f}", pixel.x, pixel.y); }
+    // Rounded down, to stay inside the window.
+    static std::string Spell(Vec2 pixel) {
+        return fmt::format("{} {}", static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
     void Point(std::string_view command, const Target& target) {
         Do(fmt::format("{} {} # {}", command, Spell(target.pixel), target.path));
     }
@@ -253,6 +265,7 @@ private:
     Driver& _driver;
     Watchdog _watchdog;
     Random _dice;
+    int _coins = 0;
     std::vector<std::string> _knownLetters;
     std::vector<std::string> _knownWords;
 };

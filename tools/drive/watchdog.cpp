@@ -6,6 +6,8 @@
 #include "core/view/text_field_behaviour.h"
 #include "drive/game_view.h"
 #include "drive/screen.h"
+#include "platform/platform.h"
+#include "platform/purchases/purchase_service.h"
 #include "ui/coins/coins_ui_component.h"
 
 namespace qv::drive {
@@ -58,7 +60,20 @@ void Watchdog::CheckAtRest() {
         }
         _driver.RunSeconds(kGlance);
     }
+    const StoreLedger& ledger = _driver.GetPlatform().Get<PurchaseService>().Ledger();
+    if (!_driver.RunUntil([&ledger] { return ledger.unfinished.empty(); }, kLongestCount))
+        throw std::runtime_error("paid for and never delivered: " + ledger.unfinished.front().productId);
+    CheckTexts();
     CheckStanding();
+}
+
+void Watchdog::CheckTexts() {
+    const Screen screen(_driver.GetEngine().GetStage());
+    for (const Shown& shown : screen.Nodes()) {
+        if (shown.text.find("{[") != std::string::npos)
+            throw std::runtime_error(fmt::format("{} has an unfilled placeholder: {}", shown.path, shown.text));
+        if (shown.isOverflowing) log::Warning("Watchdog | {} overflows: {}", shown.path, shown.text);
+    }
 }
 
 std::optional<std::string> Watchdog::WrongCounter() {

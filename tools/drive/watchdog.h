@@ -22,10 +22,13 @@ public:
     // Takes no time: no error has been logged, no stock is below zero, and no level has been lost.
     void CheckStanding();
 
-    // Keeps its hands off the game until some view takes input and the coins counter shows the wallet.
+    // Keeps its hands off the game until some view takes input, the coins counter shows the wallet and
+    // every payment has been delivered. By then each text has its parameters.
     void CheckAtRest();
 
 private:
+    void CheckTexts();
+
     // What the counter shows in place of the wallet, at a moment when it has no reason to differ.
     std::optional<std::string> WrongCounter();
 
