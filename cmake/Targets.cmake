@@ -45,6 +45,21 @@ function(qv_library name)
   target_link_libraries(qv_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# qv_keep_optimised(name): for a library that whole-game tests spend most of their time in. It is
+# optimised in the sanitized builds too, which would otherwise be too slow to play in.
+function(qv_keep_optimised name)
+  if(NOT QUILLVANE_SANITIZE)
+    return()
+  endif()
+  if(NOT TARGET qv_optimised_pch)
+    _qv_precompiled(qv_optimised_pch)
+    target_compile_options(qv_optimised_pch PRIVATE -O1)
+  endif()
+  target_compile_options(qv_${name} PRIVATE -O1)
+  set_target_properties(qv_${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM qv_optimised_pch)
+  add_dependencies(qv_${name} qv_optimised_pch)
+endfunction()
+
 # qv_program(name main.cpp libs...)
 function(qv_program name main)
   add_executable(${name} ${main})

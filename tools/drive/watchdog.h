@@ -27,6 +27,7 @@ public:
     void CheckAtRest();
 
 private:
+    void CheckPayments();
     void CheckTexts();
 
     // What the counter shows in place of the wallet, at a moment when it has no reason to differ.
