@@ -1,4 +1,5 @@
 #include "core/player/i_player_data_controller.h"
+#include "core/registry/services.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/hit_area.h"
 #include "engine/scene/scene_tree.h"
