@@ -69,7 +69,8 @@ void Watchdog::CheckAtRest() {
 void Watchdog::CheckPayments() {
     const auto& unfinished = _driver.GetPlatform().Get<PurchaseService>().Ledger().unfinished;
     const auto firstOwed = [&unfinished] {
-        return std::ranges::find_if(unfinished, [](const auto& paid) { return paid.productId != "golden_pass"; });
+        return std::ranges::find_if(unfinished,
+                                    [](const auto& paid) { return paid.productId != "golden_pass"; });
     };
     if (!_driver.RunUntil([&] { return firstOwed() == unfinished.end(); }, kLongestCount))
         throw std::runtime_error("paid for and never delivered: " + firstOwed()->productId);
@@ -79,7 +80,8 @@ void Watchdog::CheckTexts() {
     const Screen screen(_driver.GetEngine().GetStage());
     for (const Shown& shown : screen.Nodes()) {
         if (shown.text.find("{[") != std::string::npos)
-            throw std::runtime_error(fmt::format("{} has an unfilled placeholder: {}", shown.path, shown.text));
+            throw std::runtime_error(
+                fmt::format("{} has an unfilled placeholder: {}", shown.path, shown.text));
         if (shown.isOverflowing) log::Warning("Watchdog | {} overflows: {}", shown.path, shown.text);
     }
 }

@@ -17,9 +17,6 @@ CALENDARS = [
     ("Australia/Lord_Howe", "2028-02-10", "2028-03-31"),  # a leap day; half an hour back on 2 April
 ]
 
-LAST_THING_AT_NIGHT = ["play 0", "solve", "tap Leaderboard/View/Open"]
-LAST_THING_AT_NIGHT += [f"tap {name}Slot/{name}" for name in ("Quests", "WonderWheel", "Seasons")]
-
 # The gift is due 24 hours after the last one, so each visit is a little later than the one before.
 VISIT_SPACING = 24 * 3600 + 300
 
@@ -50,7 +47,8 @@ class Player:
         today = self.local(self.game.do("state")["unix_time"])
         midnight = (today + timedelta(days=1)).replace(hour=0, minute=0, second=0, tzinfo=self.zone)
         self.game.do(f"restart {self.seconds_until(midnight.timestamp() - 60)}", "reach home")
-        self.game.do(self.dice.choice(LAST_THING_AT_NIGHT))
+        taps = [f"tap {node['path']}" for node in self.game.do("ui")["nodes"] if node["tappable"]]
+        self.game.do(self.dice.choice(["play 0", "solve", *taps]), "wait 1")
         self.game.do(f"away {self.seconds_until(midnight.timestamp() + self.dice.choice([-4, 600]))}")
         self.game.do("wait 8", "check")
         self.check_date()
