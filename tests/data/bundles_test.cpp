@@ -221,9 +221,14 @@ TEST_F(BundlesTest, ALoneStaleVersionStaysButABundlePrunedAwayIsNotCached) {
 
 TEST_F(BundlesTest, ADamagedOrClearedCacheGivesNothingAndIsFetchedAgain) {
     Launch();
-    platform->GetDataFiles().Write("bundles/a/" + CacheOf("a").Versions().at(0).Text(), "garbage");
-    EXPECT_EQ(Load("a"), "nothing");
-    Launch();
+    const std::string file = "bundles/a/" + CacheOf("a").Versions().at(0).Text();
+    std::string altered = platform->GetDataFiles().Read(file).value();
+    altered.back() ^= 1;
+    for (const std::string& damaged : {std::string("garbage"), altered}) {
+        platform->GetDataFiles().Write(file, damaged);
+        EXPECT_EQ(Load("a"), "nothing");
+        Launch();
+    }
     EXPECT_EQ(Load("a"), "first");
 
     resources->ClearCache();

@@ -45,9 +45,12 @@ bool BundleCache::Store(const ContentHash& hash, std::string_view bytes) const {
 }
 
 std::optional<AssetBundle> BundleCache::Open(const ContentHash& hash) const {
-    const std::optional<AssetBytes> file = MapFile(_files->PathOf(FileOf(hash)), FileOf(hash));
+    const auto map = [&] { return MapFile(_files->PathOf(FileOf(hash)), FileOf(hash)); };
+    const std::optional<AssetBytes> file = map();
     if (!file) return std::nullopt;
-    std::optional<AssetBundle> bundle = AssetBundle::Open(*file);
+    // Through a mapping of its own, so that the pages read for the check do not stay in memory.
+    const bool isWhole = ContentHash::Of(map().value_or(*file).view) == hash;
+    std::optional<AssetBundle> bundle = isWhole ? AssetBundle::Open(*file) : std::nullopt;
     if (!bundle) {
         log::Warning("BundleCache | damaged bundle removed | {}", FileOf(hash));
         Remove(hash);
