@@ -40,6 +40,7 @@ fi
 launcher=()
 if [[ $preset == ?san ]] && setarch -R true 2>/dev/null; then launcher=(setarch -R); fi
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$PWD/tests/tsan-suppressions.txt}
 
 "${launcher[@]}" cmake --build "$build" --target "${targets[@]}"
 exec "${launcher[@]}" ctest --test-dir "$build" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
