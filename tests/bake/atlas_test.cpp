@@ -28,7 +28,7 @@ TEST(Atlas, KeepsSpritesApartAndGroupsTogether) {
             constexpr int kBorder = Atlas::kBorder;
             const Rect padded{rect.x - kBorder, rect.y - kBorder, rect.width + 2 * kBorder,
                               rect.height + 2 * kBorder};
-            EXPECT_TRUE((Rect{0, 0, Atlas::kPageSize, Atlas::kPageSize}.Contains(padded))) << sprite->name;
+            EXPECT_TRUE((Rect{0, 0, Atlas::kPageSize, page.Height()}.Contains(padded))) << sprite->name;
             for (const Rect& other : taken) EXPECT_FALSE(padded.Overlaps(other)) << sprite->name;
             taken.push_back(padded);
             pagesOfGroup[sprite->Group()].insert(&page);
@@ -36,6 +36,9 @@ TEST(Atlas, KeepsSpritesApartAndGroupsTogether) {
         }
     }
     EXPECT_EQ(placed, sprites.size() + atlas.Pages().size());
+    // The last page holds what was left over, and is saved no higher than that.
+    EXPECT_LT(atlas.Pages().back().Height(), Atlas::kPageSize);
+    EXPECT_EQ(atlas.Pages().back().Height() % 8, 0);
     EXPECT_EQ(pagesOfGroup["white"].size(), atlas.Pages().size());
     const Atlas::Page* first = atlas.Pages().data();
     for (const char* group : {"kit", "level"}) EXPECT_THAT(pagesOfGroup[group], testing::ElementsAre(first));

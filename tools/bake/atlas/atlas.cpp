@@ -33,7 +33,7 @@ bool TryPlace(Atlas::Page& page, const Atlas::Placement& placement) {
 }
 
 void SavePage(const Atlas::Page& page, const std::filesystem::path& png) {
-    Image image(Atlas::kPageSize, Atlas::kPageSize);
+    Image image(Atlas::kPageSize, page.Height());
     for (const auto& placement : page.placements) {
         image.PasteExtruded(placement.image, placement.rect.x, placement.rect.y, Atlas::kBorder);
     }
@@ -41,6 +41,17 @@ void SavePage(const Atlas::Page& page, const std::filesystem::path& png) {
 }
 
 }  // namespace
+
+int Atlas::Page::Height() const {
+    // Empty rows below the sprites, so that whatever the engine puts under a page (the glyphs, under the
+    // first) never samples a sprite's edge.
+    constexpr int kRowStep = 8;
+    int bottom = 0;
+    for (const Placement& placement : placements) {
+        bottom = std::max(bottom, placement.rect.y + placement.rect.height + kBorder);
+    }
+    return std::min(kPageSize, (bottom + kRowStep - 1) / kRowStep * kRowStep + kRowStep);
+}
 
 Atlas::Atlas(std::span<const Sprite> sprites, double pixelsPerUnit) {
     std::vector<Placement> all;

@@ -28,6 +28,9 @@ public:
     struct Page {
         RectPacker packer{kPageSize};
         std::vector<Placement> placements;
+
+        // A page is saved only as high as its sprites reach: each row costs memory once it is drawn from.
+        int Height() const;
     };
 
     // `sprites` must outlive the atlas. Throws when one of them is larger than a page.
