@@ -133,7 +133,7 @@ TEST_F(GameDataTest, DownloadedPicturesAreLoadedAtStartUpAndAheadOfTheirChapter)
     }
 
     Services::Get<IResourceManager>()->ClearCache();
-    const Bitmap picture = gameData->GetChapterSkin(56).sprite.Region(1).texture->TakePicture();
+    const Bitmap picture = gameData->GetChapterSkin(56).sprite.Region(1).texture->TakePicture().bitmap;
     EXPECT_EQ(picture.size, (PixelSize{1440, 1920}));
     EXPECT_EQ(picture.rgba.back(), 255);
 }

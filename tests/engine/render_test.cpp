@@ -31,6 +31,13 @@ Bitmap Quarters() {
     return bitmap;
 }
 
+Bitmap HalfQuarters() {
+    const test::TemporaryFolder folder;
+    SavePng(Quarters(), folder.Path() / "quarters.png");
+    std::ifstream file(folder.Path() / "quarters.png", std::ios::binary);
+    return DecodePicture(std::string(std::istreambuf_iterator<char>(file), {}), /*isHalf=*/true);
+}
+
 // Real pixels, from each of the two renderers.
 class RenderTest : public test::EngineTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -42,10 +49,11 @@ protected:
     }
 
     Sprite QuartersSprite() {
-        return Sprite(std::make_shared<Texture>("quarters", PixelSize{32, 32}, [decodes = decodes] {
-            ++*decodes;
-            return Quarters();
-        }));
+        return Sprite(
+            std::make_shared<Texture>("quarters", PixelSize{32, 32}, [decodes = decodes](bool isHalf) {
+                ++*decodes;
+                return isHalf ? HalfQuarters() : Quarters();
+            }));
     }
 
     void Shoot() {
@@ -139,6 +147,35 @@ TEST_P(RenderTest, PicturesAreDecodedOnceAndOnlyForAShot) {
     Shoot();
     Shoot();
     EXPECT_EQ(*decodes, 1);
+}
+
+TEST_P(RenderTest, ASmallWindowTakesPicturesAtHalfSizeAndALargerOneWhole) {
+    const std::shared_ptr<std::vector<bool>> halves = std::make_shared<std::vector<bool>>();
+    const auto texture = std::make_shared<Texture>("quarters", PixelSize{32, 32}, [halves](bool isHalf) {
+        halves->push_back(isHalf);
+        return isHalf ? HalfQuarters() : Quarters();
+    });
+    AddNode({400, 400}).Add<Image>(Sprite(texture));
+    Texture::ShowPicturesAt(0.5f);
+    Shoot();
+    EXPECT_THAT(Around({99, 99}), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    Texture::ShowPicturesAt(1);
+    Shoot();
+    Shoot();
+    EXPECT_THAT(Around({99, 99}), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    EXPECT_THAT(*halves, ElementsAre(true, false));
+    EXPECT_EQ(texture->Size(), (PixelSize{32, 32})) << "sizes are the whole picture's";
+}
+
+TEST(BitmapTest, HalfAPictureAveragesWithoutDarkeningEdges) {
+    // Opaque red beside clear black, over a row that is not even.
+    Bitmap bitmap{{3, 1}, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}};
+    const test::TemporaryFolder folder;
+    SavePng(bitmap, folder.Path() / "edge.png");
+    std::ifstream file(folder.Path() / "edge.png", std::ios::binary);
+    const Bitmap half = DecodePicture(std::string(std::istreambuf_iterator<char>(file), {}), /*isHalf=*/true);
+    ASSERT_EQ(half.size, (PixelSize{2, 1}));
+    EXPECT_THAT(half.rgba, ElementsAre(255, 0, 0, 128, 0, 0, 255, 255));
 }
 
 TEST_P(RenderTest, LoadsPicturesAndNamesWhatIsMissingOrBroken) {

@@ -7,8 +7,9 @@
 namespace qv {
 
 Sprite AssetFormat<Sprite>::Read(const AssetBytes& bytes) {
-    return Sprite(std::make_shared<Texture>(bytes.name, ReadPictureSize(bytes.view),
-                                            [bytes] { return DecodePicture(bytes.view); }));
+    return Sprite(std::make_shared<Texture>(bytes.name, ReadPictureSize(bytes.view), [bytes](bool isHalf) {
+        return DecodePicture(bytes.view, isHalf);
+    }));
 }
 
 void detail::LogUnreadableAsset(std::string_view name, const std::exception& error) {

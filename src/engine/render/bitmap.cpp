@@ -51,20 +51,53 @@ PixelSize ReadPictureSize(std::string_view bytes) {
     return size;
 }
 
-Bitmap DecodePicture(std::string_view bytes) {
+PixelSize HalfSize(PixelSize size) {
+    return {(size.width + 1) / 2, (size.height + 1) / 2};
+}
+
+Bitmap DecodePicture(std::string_view bytes, bool isHalf) {
     const PixelSize size = ReadPictureSize(bytes);
     StartCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // JPEG comes as RGB, and PNG mostly as RGBA: both are read as they are, without a copy.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32 &&
+        surface->format->format != SDL_PIXELFORMAT_RGB24) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) throw std::runtime_error(SDL_GetError());
     if (size != PixelSize{surface->w, surface->h}) throw std::runtime_error("the picture's header is wrong");
 
-    // Rows of four-byte pixels need no padding.
+    Bitmap bitmap{isHalf ? HalfSize(size) : size, {}};
+    bitmap.rgba.resize(std::size_t{4} * bitmap.size.width * bitmap.size.height);
+    if (!isHalf) {
+        SDL_ConvertPixels(size.width, size.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), 4 * size.width);
+        return bitmap;
+    }
+
+    const int from = surface->format->BytesPerPixel;
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    return {size, {pixels, pixels + std::ptrdiff_t{4} * size.width * size.height}};
+    const auto at = [&](int x, int y) {
+        return pixels + std::ptrdiff_t{surface->pitch} * std::min(y, size.height - 1) +
+               std::ptrdiff_t{from} * std::min(x, size.width - 1);
+    };
+    std::uint8_t* out = bitmap.rgba.data();
+    for (int y = 0; y < bitmap.size.height; ++y) {
+        for (int x = 0; x < bitmap.size.width; ++x, out += 4) {
+            // Colour is weighed by alpha, so that a transparent neighbour does not darken an edge.
+            int sums[4] = {};
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                const std::uint8_t* pixel = at(2 * x + dx, 2 * y + dy);
+                const int alpha = from == 4 ? pixel[3] : 255;
+                for (int c = 0; c < 3; ++c) sums[c] += pixel[c] * alpha;
+                sums[3] += alpha;
+            }
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sums[3] ? sums[c] / sums[3] : 0);
+            out[3] = static_cast<std::uint8_t>((sums[3] + 2) / 4);
+        }
+    }
+    return bitmap;
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -33,7 +33,9 @@ struct Bitmap {
 // These take the bytes of a PNG or JPEG file, raise an error for anything else and are safe from any
 // thread. The first reads only the header.
 PixelSize ReadPictureSize(std::string_view bytes);
-Bitmap DecodePicture(std::string_view bytes);
+// At half size each pixel is the mean of four, and an odd side rounds up.
+Bitmap DecodePicture(std::string_view bytes, bool isHalf = false);
+PixelSize HalfSize(PixelSize size);
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -62,7 +62,7 @@ PixelSize Renderer::OutputSize() const {
 bool Renderer::Prepare(const DrawList& list) {
     bool isReady = true;
     for (const auto& batch : list.batches) {
-        if (batch.texture && !_uploads.contains(batch.texture) && !batch.texture->Prepare()) isReady = false;
+        if (batch.texture && !IsCurrent(batch.texture) && !batch.texture->Prepare()) isReady = false;
     }
     return isReady;
 }
@@ -74,7 +74,7 @@ void Renderer::Present(const Stage& stage) {
 
 Bitmap Renderer::Capture(const Stage& stage) {
     const PixelSize size{static_cast<int>(stage.WindowSize().x), static_cast<int>(stage.WindowSize().y)};
-    const Upload target = CreateTexture(size, SDL_TEXTUREACCESS_TARGET);
+    const Handle target = CreateTexture(size, SDL_TEXTUREACCESS_TARGET);
     if (SDL_SetRenderTarget(_renderer, target.get()) != 0) Fail("cannot draw off the screen");
     Prepare(stage.GetDrawList());
     Draw(stage);
@@ -107,20 +107,35 @@ void Renderer::Draw(const Stage& stage) {
     }
 }
 
-SDL_Texture* Renderer::Uploaded(const std::shared_ptr<Texture>& texture) {
-    auto upload = _uploads.find(texture);
-    const bool isNew = upload == _uploads.end();
-    if (isNew) {
-        upload = _uploads.emplace(texture, CreateTexture(texture->Size(), SDL_TEXTUREACCESS_STATIC)).first;
-        Write(upload->second.get(), 0, 0, texture->TakePicture());
-    }
-    const PixelRect changes = texture->TakeMaskChanges(isNew);
-    if (!changes.IsEmpty()) Write(upload->second.get(), changes.x, changes.y, texture->ReadMask(changes));
-    return upload->second.get();
+bool Renderer::IsCurrent(const std::shared_ptr<Texture>& texture) const {
+    const auto upload = _uploads.find(texture);
+    return upload != _uploads.end() && upload->second.isHalf == texture->IsHalf();
 }
 
-Renderer::Upload Renderer::CreateTexture(PixelSize size, int access) {
-    Upload texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, size.width, size.height),
+SDL_Texture* Renderer::Uploaded(const std::shared_ptr<Texture>& texture) {
+    auto upload = _uploads.find(texture);
+    // After the window was resized a picture may be wanted at another size.
+    if (upload != _uploads.end() && upload->second.isHalf != texture->IsHalf() && texture->Prepare()) {
+        _uploads.erase(std::exchange(upload, _uploads.end()));
+    }
+    const bool isNew = upload == _uploads.end();
+    if (isNew) {
+        Texture::Picture picture = texture->TakePicture();
+        const PixelSize size{picture.bitmap.size.width,
+                             picture.bitmap.size.height + texture->MaskArea().height};
+        upload =
+            _uploads.emplace(texture, Upload{CreateTexture(size, SDL_TEXTUREACCESS_STATIC), picture.isHalf})
+                .first;
+        Write(upload->second.texture.get(), 0, 0, picture.bitmap);
+    }
+    SDL_Texture* uploaded = upload->second.texture.get();
+    const PixelRect changes = texture->TakeMaskChanges(isNew);
+    if (!changes.IsEmpty()) Write(uploaded, changes.x, changes.y, texture->ReadMask(changes));
+    return uploaded;
+}
+
+Renderer::Handle Renderer::CreateTexture(PixelSize size, int access) {
+    Handle texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, size.width, size.height),
                    SDL_DestroyTexture);
     if (!texture) Fail("cannot make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -34,11 +34,17 @@ public:
     void ForgetTextures() { _uploads.clear(); }
 
 private:
-    using Upload = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    using Handle = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    struct Upload {
+        Handle texture;
+        bool isHalf = false;
+    };
 
     void Draw(const Stage& stage);
     SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
-    Upload CreateTexture(PixelSize size, int access);
+    Handle CreateTexture(PixelSize size, int access);
+    bool IsCurrent(const std::shared_ptr<Texture>& texture) const;
 
     SDL_Renderer* _renderer;
     std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> _uploads;

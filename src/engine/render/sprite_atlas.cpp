@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::array<const char*, 2> kDensityFolders = {"1x", "half"};
 
-// A little enlarging looks better than shrinking to nearly half without mipmaps.
-constexpr float kHalfDensityLimit = 0.55f;
-
 // By density: a small window draws small letters.
 constexpr std::array kGlyphAreaHeights = {2048, 1024};
 
@@ -71,7 +68,7 @@ const std::shared_ptr<Texture>& SpriteAtlas::Page(int number) {
     auto& page = _pages[number];
     if (!page) {
         page = Texture::FromFile(_folder / kDensityFolders[_density] / (std::to_string(number) + ".png"),
-                                 number == 0 ? kGlyphAreaHeights[_density] : 0);
+                                 Texture::Scaling::Fixed, number == 0 ? kGlyphAreaHeights[_density] : 0);
     }
     return page;
 }

@@ -17,6 +17,7 @@ constexpr std::uintmax_t kHeaderBytes = 128 * 1024;
 
 struct DecodePolicy {
     bool isEager = false;
+    bool isHalf = false;
 };
 
 std::string ReadBytes(const std::filesystem::path& file, std::uintmax_t limit = UINTMAX_MAX) {
@@ -35,25 +36,38 @@ PixelRect Union(PixelRect a, PixelRect b) {
 
 }  // namespace
 
-Texture::Texture(std::string name, PixelSize pictureSize, Source source, int maskHeight)
-    : _name(std::move(name)), _pictureSize(pictureSize), _source(std::move(source)), _maskHeight(maskHeight) {
+Texture::Texture(std::string name, PixelSize pictureSize, Source source, Scaling scaling, int maskHeight)
+    : _name(std::move(name)),
+      _pictureSize(pictureSize),
+      _source(std::move(source)),
+      _scaling(maskHeight > 0 ? Scaling::Fixed : scaling),
+      _maskHeight(maskHeight) {
     if (AppLocal<DecodePolicy>().isEager) Prepare();
 }
 
-std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, int maskHeight) {
-    const auto decode = [file] { return DecodePicture(ReadBytes(file)); };
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Scaling scaling,
+                                           int maskHeight) {
+    const auto decode = [file](bool isHalf) { return DecodePicture(ReadBytes(file), isHalf); };
     return std::make_shared<Texture>(file.filename().string(), ReadPictureSize(ReadBytes(file, kHeaderBytes)),
-                                     decode, maskHeight);
+                                     decode, scaling, maskHeight);
 }
 
 std::shared_ptr<Texture> Texture::FromBytes(std::string name, std::string bytes) {
     const auto shared = std::make_shared<const std::string>(std::move(bytes));
     return std::make_shared<Texture>(std::move(name), ReadPictureSize(*shared),
-                                     [shared] { return DecodePicture(*shared); });
+                                     [shared](bool isHalf) { return DecodePicture(*shared, isHalf); });
 }
 
 void Texture::DecodeEagerly() {
     AppLocal<DecodePolicy>().isEager = true;
+}
+
+void Texture::ShowPicturesAt(float pixelsPerUnit) {
+    AppLocal<DecodePolicy>().isHalf = pixelsPerUnit <= kHalfDensityLimit;
+}
+
+bool Texture::IsHalf() const {
+    return _scaling == Scaling::WithWindow && AppLocal<DecodePolicy>().isHalf;
 }
 
 Rect Texture::UvOf(PixelRect rect) const {
@@ -73,8 +87,9 @@ void Texture::WriteMask(PixelRect rect, std::span<const std::uint8_t> alpha) {
 }
 
 bool Texture::Prepare() {
-    if (!_decoding.valid()) {
-        const auto task = std::make_shared<std::packaged_task<Bitmap()>>(_source);
+    if (!_decoding.valid() || _isDecodingHalf != IsHalf()) {
+        _isDecodingHalf = IsHalf();
+        const auto task = std::make_shared<std::packaged_task<Bitmap()>>(std::bind(_source, _isDecodingHalf));
         _decoding = task->get_future();
         Engine::Current().GetWorkers().Run([task] {
             (*task)();
@@ -84,15 +99,17 @@ bool Texture::Prepare() {
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-Bitmap Texture::TakePicture() {
+Texture::Picture Texture::TakePicture() {
+    Picture picture{{}, _decoding.valid() ? _isDecodingHalf : IsHalf()};
+    const PixelSize size = picture.isHalf ? HalfSize(_pictureSize) : _pictureSize;
     try {
-        Bitmap picture = _decoding.valid() ? _decoding.get() : _source();
-        if (picture.size != _pictureSize) throw std::runtime_error("its size has changed");
-        return picture;
+        picture.bitmap = _decoding.valid() ? _decoding.get() : _source(picture.isHalf);
+        if (picture.bitmap.size != size) throw std::runtime_error("its size has changed");
     } catch (const std::exception& error) {
         log::Error("Cannot decode the picture {}: {}", _name, error.what());
-        return {_pictureSize, std::vector<std::uint8_t>(4uL * _pictureSize.width * _pictureSize.height)};
+        picture.bitmap = {size, std::vector<std::uint8_t>(4uL * size.width * size.height)};
     }
+    return picture;
 }
 
 PixelRect Texture::TakeMaskChanges(bool isFromStart) {

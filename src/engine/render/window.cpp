@@ -106,6 +106,7 @@ Vec2 Window::Size() const {
 void Window::Run(Engine& engine) {
     using Steady = std::chrono::steady_clock;
     Texture::DecodeEagerly();
+    Texture::ShowPicturesAt(engine.GetStage().PixelsPerUnit());
     // The first frame's pictures are decoded while the graphics driver starts, which takes as long.
     engine.RunFrame();
     for (const DrawList::Batch& batch : engine.GetStage().GetDrawList().batches) {
@@ -122,7 +123,10 @@ void Window::Run(Engine& engine) {
             std::this_thread::sleep_for(kPausedNap);
             continue;
         }
-        if (Size() != engine.GetStage().WindowSize()) engine.GetStage().SetWindowSize(Size());
+        if (Size() != engine.GetStage().WindowSize()) {
+            engine.GetStage().SetWindowSize(Size());
+            Texture::ShowPicturesAt(engine.GetStage().PixelsPerUnit());
+        }
         engine.RunFrame();
         Present(engine);
 
