@@ -241,5 +241,17 @@ TEST_F(StoreTest, SaysSoOnAnIphoneWhenTheStoreHasNotStarted) {
     EXPECT_TRUE(IsTappable("coins_240/Buy"));
 }
 
+// Without a store to price them, the rows fall back on the catalogue's prices, written as the language writes
+// them.
+TEST_F(StoreTest, WritesItsOwnPricesInThePlayersLanguageWithoutAStore) {
+    options.platform = PlatformKind::Desktop;
+    options.language = "ru";
+    GoHome();
+    OpenStore();
+    EXPECT_FALSE(market->IsStoreInitialized());
+    EXPECT_EQ(TextOf("coins_240/Buy/Face/Label"), "0,99");
+    EXPECT_EQ(TextOf("no_ads/Buy/Face/Label"), "3,99");
+}
+
 }  // namespace
 }  // namespace qv::test

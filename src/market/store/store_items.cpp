@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/localization/terms.h"
 #include "ui/text/countdown_text.h"
 
 namespace qv::market {
@@ -10,7 +11,7 @@ void StoreItemComponent::Set(const MarketItem& item, int sortOrder) {
     ShowImmediately();
     container->SetActive(false);
     _sortOrder = sortOrder;
-    priceTf->Apply(ValueParam(item.PriceText()));
+    priceTf->Apply(ValueParam(item.PriceText(Terms::Current().DecimalSeparator())));
 }
 
 void StoreItemComponent::JustShow() {
