@@ -1,6 +1,7 @@
 #include "core/bootstrap/app_metadata_config.h"
 #include "core/bootstrap/init_helper.h"
 #include "core/bootstrap/splash_screen_behaviour.h"
+#include "core/bootstrap/startup_wait.h"
 #include "core/debug/debug_controller.h"
 #include "core/dialogs/i_dialog_factory.h"
 #include "core/events/app_events.h"
@@ -41,6 +42,19 @@ struct ISlow {
 struct SlowItem : BootstrapItem<SlowItem, ISlow> {
     void OnInitializationCompleted() override {}
     using BootstrapItem::SetReady;
+};
+
+struct IPatient {
+    virtual ~IPatient() = default;
+};
+
+// Waits for the slow item as the player data waits for the game data.
+struct PatientItem : BootstrapItem<PatientItem, IPatient> {
+    void OnInitializationCompleted() override { StartRoutine(BecomeReady()); }
+    Routine BecomeReady() {
+        co_await WaitForStartUp("ISlow", [] { return SlowItem::Instance()->IsReady(); });
+        SetReady();
+    }
 };
 
 struct BrokenItem : BootstrapItem<BrokenItem, ISlow> {
@@ -141,6 +155,26 @@ TEST_F(BootstrapTest, TheSplashStaysUntilEveryItemIsReadyAndTheFirstScreenIsUp) 
     launcher->isScreenUp = true;
     RunFrames();
     EXPECT_FALSE(splash->isShown);
+    EXPECT_TRUE(bootstrap.IsInitialized());
+}
+
+TEST_F(BootstrapTest, AnItemWaitingForAnotherWarnsAfterThirtySecondsAndWaitsOn) {
+    Lines warnings;
+    const log::Tap tap([&warnings](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
+    config.initItems = {StartUpItem<PatientItem>(), StartUpItem<SlowItem>()};
+    const Bootstrap& bootstrap = Begin();
+
+    RunSeconds(29);
+    EXPECT_THAT(warnings, IsEmpty());
+    RunSeconds(91);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("ISlow")));
+    EXPECT_FALSE(PatientItem::Instance()->IsReady());
+
+    SlowItem::Instance()->SetReady();
+    RunSeconds(1);
+    EXPECT_TRUE(PatientItem::Instance()->IsReady());
     EXPECT_TRUE(bootstrap.IsInitialized());
 }
 

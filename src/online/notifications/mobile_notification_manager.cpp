@@ -1,10 +1,10 @@
 #include "online/notifications/mobile_notification_manager.h"
 
 #include "core/bootstrap/app_session_data.h"
+#include "core/bootstrap/startup_wait.h"
 #include "core/events/app_events.h"
 #include "core/events/i_event_dispatcher.h"
 #include "core/player/i_player_data_controller.h"
-#include "core/time/time_util.h"
 #include "engine/loop/engine.h"
 #include "online/notifications/android_notification_component.h"
 #include "ui/notifications/localized_notification_data_component.h"
@@ -17,10 +17,14 @@ void MobileNotificationManager::OnInit(IBootstrapController& controller) {
     _notificationComponent->Init(Config<NotificationSettingsConfig>().Settings(), dataComponent);
 }
 
-// No time limit: start-up waits for this item, so giving up would hang it.
 void MobileNotificationManager::OnInitializationCompleted() {
-    StartRoutine(TimeUtil::WaitUntil([this] { return _playerDataController->IsInitialized(); },
-                                     [this] { OnPlayerDataReady(); }));
+    StartRoutine(WaitForPlayerData());
+}
+
+// No time limit: start-up waits for this item, so giving up would hang it.
+Routine MobileNotificationManager::WaitForPlayerData() {
+    co_await WaitForStartUp("the player data", [this] { return _playerDataController->IsInitialized(); });
+    OnPlayerDataReady();
 }
 
 void MobileNotificationManager::OnPlayerDataReady() {

@@ -28,6 +28,7 @@ public:
 private:
     void OnInit(IBootstrapController& controller) override;
     void OnInitializationCompleted() override;
+    Routine WaitForPlayerData();
     void OnPlayerDataReady();
     void OnAppStatusChanged(const AppStatusEvent& event);
 
