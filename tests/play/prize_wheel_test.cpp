@@ -49,6 +49,16 @@ protected:
         return 0;
     }
 
+    // A digit for each dot that is shown: 1 when it is lit.
+    static std::string Dots() {
+        std::string dots;
+        for (const Node* node : Dialog().spinCountComponent->GetNode().Children()) {
+            const auto* dot = node->Get<DotViewComponent>();
+            if (dot && node->IsActive()) dots += dot->IsHighlighted() ? '1' : '0';
+        }
+        return dots;
+    }
+
     static const PlayerData& Wallet() { return Service<IPlayerDataController>()->PlayerData(); }
     static WonderWheelController& Wheel() { return *WonderWheelController::Instance(); }
     static WonderWheelDialog& Dialog() { return *SceneRoot().GetInChildren<WonderWheelDialog>(); }
@@ -93,6 +103,23 @@ TEST_F(PrizeWheelTest, ItStopsWithEachSectorUnderThePointer) {
         Dialog().wheelComponent->Spin(sector.id, [&hasStopped] { hasStopped = true; });
         RunUntil([&hasStopped] { return hasStopped; });
         EXPECT_EQ(SectorUnderPointer(), sector.id);
+    }
+}
+
+TEST_F(PrizeWheelTest, TheDotsShowTheSpinsLeftOfTheDay) {
+    OpenWheel();
+    EXPECT_EQ(Dots(), "1111");
+    SpinCountComponent& dots = *Dialog().spinCountComponent;
+    const std::vector<std::tuple<int, int, std::string, std::string>> cases = {
+        {1, 3, "100", "000"},
+        {0, 2, "00", "00"},
+        {5, 3, "111", "110"},  // the day's count was lowered after the refill
+    };
+    for (const auto& [spinsLeft, dailySpins, opened, afterSpin] : cases) {
+        dots.Init(spinsLeft, dailySpins);
+        EXPECT_EQ(Dots(), opened) << spinsLeft << " of " << dailySpins;
+        dots.ReduceSpinCount();
+        EXPECT_EQ(Dots(), afterSpin) << spinsLeft << " of " << dailySpins;
     }
 }
 

@@ -36,8 +36,9 @@ Routine WonderWheelLightComponent::Blink() {
 
 void SpinCountComponent::Init(int spinCount, int dailySpinCount) {
     if (spinCount < 0) return;
-    _spinCount = spinCount;
-    const int shown = std::min(dailySpinCount, kMostDots);
+    const int shown = std::clamp(dailySpinCount, 0, kMostDots);
+    // A stock above the day's count lights every dot, and each spin then unlights one.
+    _spinCount = std::min(spinCount, shown);
     while (std::ssize(_dots) < shown)
         _dots.push_back(&GetNode().Instantiate("Dot" + std::to_string(_dots.size() + 1), dotViewPref));
     for (int i = 0; DotViewComponent * dot : _dots) dot->GetNode().SetActive(i++ < shown);
