@@ -60,6 +60,7 @@ struct FakeNet : Object, INetManager {
     void SendFeedback(const std::string&, Action, Action) override {}
     void SendWordsFeedback(const std::string&, Action, Action) override {}
     void SendPurchase(const std::string&, Action, Action) override {}
+    void CheckVersionUpdateAsync(std::function<void(const std::string&)>, Action, float) override {}
     void OpenStorePage() override {}
 
     bool isOn = true;

@@ -1,5 +1,6 @@
 #include "online/cloud/cloud_repository.h"
 
+#include "online/analytics/attribution_tracker_callbacks.h"
 #include "online/cloud/cloud_boards.h"
 #include "support/platform_test.h"
 
@@ -124,6 +125,18 @@ TEST(CloudBoardsTest, TheTopFiftyAreFollowedByThePlayerAndNamelessUsersTakeNoPla
     EXPECT_EQ(padded[4].nickname, "P2");
     EXPECT_EQ(padded[4].place, 5);
     EXPECT_EQ(padded[4].score, 0);
+}
+
+TEST(DiagnosticTextsTest, EachRecordIsOneLineAndTheConversionDataAFieldALine) {
+    EXPECT_EQ(PlayerProfileModel{"Ann"}.ToString(), "PlayerProfileModel { name : Ann }");
+    EXPECT_EQ((PlayerScoreModel{90, 1797501600}).ToString(),
+              "PlayerScoreModel { value : 90 | updateTimeUtc : 1797501600 }");
+    EXPECT_EQ((LeaderboardScoreModel{true, 90, 70, 1797501600}).ToString(),
+              "LeaderboardScoreModel { isCollected : True | score : 90 | startMonthWithScore : 70 | "
+              "updateTimeUtc : 1797501600 }");
+    EXPECT_EQ((ConversionData{.campaign = "winter", .af_status = "Organic", .adgroup = "owls"}).ToString(),
+              "ConversionData\n• is_first_launch : False\n• campaign : winter\n• af_status : Organic\n"
+              "• media_source : \n• adgroup : owls\n• af_message : ");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/events/i_event_dispatcher.h"
 #include "core/events/level_events.h"
 #include "core/online/i_net_manager.h"
+#include "core/time/time_util.h"
 #include "online/cloud/social_player_component.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
@@ -118,6 +119,24 @@ TEST_F(CloudLeaderboardTest, AFailedReadFailsTheStart) {
     Do("wait 6");
     EXPECT_FALSE(player->IsInitialized());
     EXPECT_FALSE(Database().IsOnline());
+}
+
+TEST_F(CloudLeaderboardTest, TheDebugClockMovesToNowOrToTheNextMonthAndGoesWithTheRecord) {
+    Prepare();
+    const auto debugTime = [this] {
+        Do("wait 0.1");
+        const Json record = Do("record modules.services.cloud.SocialPlayerComponent+Data")["value"];
+        return record.is_null() ? std::optional<DateTime>() : TimeUtil::ToDateTimeUtc(record["debugTimeUtc"]);
+    };
+    player->SetDebugTimeToNextMonth();
+    EXPECT_EQ(debugTime(), DateTime(2027, 1, 1));
+    player->SetDebugTimeToNextMonth();
+    EXPECT_EQ(debugTime(), DateTime(2027, 2, 1));
+    const DateTime now = TimeUtil::CutMilliseconds(TimeUtil::UtcNow());
+    player->SetDebugTimeToNow();
+    EXPECT_EQ(debugTime(), now);
+    player->ClearStoredData();
+    EXPECT_EQ(debugTime(), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/online/i_notification_manager.h"
 #include "core/registry/services.h"
+#include "online/notifications/mock_notification_component.h"
 #include "platform/notification_center.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
@@ -82,6 +83,27 @@ TEST_F(RemindersTest, TheGiftReminderKeepsToTomorrowsDaytime) {
     }
     Do("away 432000");
     EXPECT_THAT(Logged("delivered", kGift, "channel"), ElementsAre("Messages"));
+}
+
+TEST_F(RemindersTest, WithoutRemindersTheWaitsStillEndButNothingIsAskedOrKept) {
+    Do("settle");
+    Log("notifications");
+    auto& mock = GetDriver().GetEngine().Scene().Root().Add<online::MockNotificationComponent>();
+    mock.Init({}, nullptr);
+    std::vector<std::string> calls;
+    const auto call = [&calls](const char* name) { return [&calls, name] { calls.emplace_back(name); }; };
+    mock.OnLaunchNotificationsRequest(1, call("launch"));
+    mock.OnLevelCompleteNotificationsRequest(1, 20, call("level"));
+    mock.AskForDailyGiftNotifications(1, 20, call("accepted"), call("refused"));
+    mock.ScheduleDefaultNotification(true);
+    mock.ScheduleDailyGiftNotifications(DateTime(2026, 12, 18, 12, 0), 2);
+    mock.ClearScheduledNotifications();
+
+    EXPECT_THAT(calls, ElementsAre("launch", "level"));
+    EXPECT_FALSE(mock.IsNotificationsAccepted());
+    EXPECT_FALSE(mock.CanScheduleNotifications());
+    EXPECT_THAT(Log("notifications"), IsEmpty());
+    EXPECT_TRUE(Center().Scheduled().contains(kDaily)) << "the real reminders are left alone";
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ public:
     virtual void SendWordsFeedback(const std::string& message, Action onSuccess, Action onFail) = 0;
     virtual void SendPurchase(const std::string& receipt, Action onSuccess, Action onFail) = 0;
 
+    // Does nothing and calls neither callback: the version prompt asks the bootstrap for the store's version.
+    virtual void CheckVersionUpdateAsync(std::function<void(const std::string&)> onSuccess, Action onFail,
+                                         float timeoutSeconds) = 0;
+
     // The game's page in the platform's store.
     virtual void OpenStorePage() = 0;
 

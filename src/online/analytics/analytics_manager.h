@@ -41,6 +41,10 @@ public:
     };
 
     bool IsInitialized() const override { return IsReady(); }
+
+    // Upkeep: erases the stored record. The game never calls it.
+    void ClearStoredData() { _data.Clear(); }
+
     std::string AttributionId() const override;
     void DoOnInitialize(Action action) override;
     void StartNewLevel() override;

@@ -14,6 +14,9 @@ struct ConversionData {
     std::string adgroup;
     std::string af_message;
     QV_FIELDS(campaign, is_first_launch, af_status, media_source, adgroup, af_message)
+
+    // Its lines in the diagnostics.
+    std::string ToString() const;
 };
 
 // Starts the attribution service and hears its answer.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -8,9 +10,13 @@
 // The records of the realtime database, one to a user. Times are Unix seconds.
 namespace qv::online {
 
+// Each record's ToString is its line in the diagnostics.
+
 struct PlayerProfileModel {
     std::string name;
     QV_FIELDS(name)
+
+    std::string ToString() const { return "PlayerProfileModel { name : " + name + " }"; }
 };
 using PlayerProfile = PlayerProfileModel;
 
@@ -20,6 +26,9 @@ struct PlayerScoreModel {
     QV_FIELDS(score, updateTimeUtc)
 
     int Score() const { return score; }
+    std::string ToString() const {
+        return fmt::format("PlayerScoreModel {{ value : {} | updateTimeUtc : {} }}", score, updateTimeUtc);
+    }
 };
 using PlayerScore = PlayerScoreModel;
 
@@ -35,6 +44,13 @@ struct LeaderboardScoreModel {
         using Limits = std::numeric_limits<int>;
         return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{score} - startMonthWithScore,
                                                          Limits::min(), Limits::max()));
+    }
+    std::string ToString() const {
+        return fmt::format(
+            "LeaderboardScoreModel {{ isCollected : {} | score : {} | startMonthWithScore : {} | "
+            "updateTimeUtc : "
+            "{} }}",
+            isCollected ? "True" : "False", score, startMonthWithScore, updateTimeUtc);
     }
 };
 using LeaderboardScore = LeaderboardScoreModel;

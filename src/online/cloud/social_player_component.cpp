@@ -48,6 +48,10 @@ DateTime SocialPlayerComponent::GetServerTimeUtc() const {
     return _launchTimeUtc + SinceStartUp();
 }
 
+std::int64_t SocialPlayerComponent::GetServerTimeUtcToSeconds() const {
+    return TimeUtil::UtcToSeconds(GetServerTimeUtc());
+}
+
 int SocialPlayerComponent::Happiness() const {
     return _playerDataController->PlayerData().happiness;
 }
@@ -58,7 +62,7 @@ std::string SocialPlayerComponent::PlayerId() const {
 
 void SocialPlayerComponent::UpdateScore(int value) {
     if (!IsInitialized() || _initNewMonthRunning) return;
-    const std::int64_t now = TimeUtil::UtcToSeconds(GetServerTimeUtc());
+    const std::int64_t now = GetServerTimeUtcToSeconds();
     RunInBackground(_scoreRepository->SetScore(value).SetUpdateTimeUtc(now).Push());
     RunInBackground(_leaderboardRepository->SetScore(value).SetUpdateTimeUtc(now).Push());
 }
@@ -207,6 +211,16 @@ bool SocialPlayerComponent::UseDebugTime() const {
 void SocialPlayerComponent::SetDebugTime(DateTime time) {
     _data->debugTimeUtc = TimeUtil::UtcToSeconds(time);
     _data.Save();
+}
+
+void SocialPlayerComponent::SetDebugTimeToNow() {
+    SetDebugTime(TimeUtil::UtcNow());
+}
+
+void SocialPlayerComponent::SetDebugTimeToNextMonth() {
+    const std::int64_t debugTime = _data->debugTimeUtc;
+    SetDebugTime(TimeUtil::ToNextMonthDateUtc(debugTime > 0 ? TimeUtil::ToDateTimeUtc(debugTime)
+                                                            : TimeUtil::UtcNow()));
 }
 
 void SocialPlayerComponent::RestartMonthlyTimerSoon() {

@@ -51,6 +51,7 @@ public:
 
     bool IsInitialized() const;
     DateTime GetServerTimeUtc() const;
+    std::int64_t GetServerTimeUtcToSeconds() const;
     void UpdateScore(int value);
 
     // Empty before initialisation. When a read fails, the board is made of what is already known.
@@ -62,6 +63,11 @@ public:
     void SetLastMonthLeaderboardCollected();
 
     void ShowCreateProfileDialog();
+
+    // Upkeep of the stored record. The debug time counts only in test mode, and only from the next start.
+    void ClearStoredData() { _data.Clear(); }
+    void SetDebugTimeToNow();
+    void SetDebugTimeToNextMonth();
 
     Signal<> OnInitialized;
     Signal<const std::string&> OnProfileNameChanged;

@@ -69,8 +69,7 @@ Routine SocialPlayerComponent::InitSteps() {
     std::vector<Routine> steps;
     steps.push_back(InitPlayerProfile());
     steps.push_back(InitScore());
-    steps.push_back(
-        InitLeaderboard(_leaderboardRepository.get(), TimeUtil::UtcToSeconds(GetServerTimeUtc())));
+    steps.push_back(InitLeaderboard(_leaderboardRepository.get(), GetServerTimeUtcToSeconds()));
     steps.push_back(InitPrevMonthLeaderboard());
     _isDatabaseReady = co_await WhenAll(std::move(steps));
     if (!_isDatabaseReady) co_return;
@@ -118,7 +117,7 @@ Routine SocialPlayerComponent::InitPlayerProfile() {
 Routine SocialPlayerComponent::InitScore() {
     co_await _scoreRepository->Fetch();
     if (_scoreRepository->UserData()) co_return;
-    co_await _scoreRepository->Add({Happiness(), TimeUtil::UtcToSeconds(GetServerTimeUtc())});
+    co_await _scoreRepository->Add({Happiness(), GetServerTimeUtcToSeconds()});
 }
 
 Routine SocialPlayerComponent::InitLeaderboard(LeaderboardRepository* board, std::int64_t updateTimeUtc) {

@@ -23,6 +23,7 @@ public:
     void SendFeedback(const std::string& message, Action onSuccess, Action onFail) override;
     void SendWordsFeedback(const std::string& message, Action onSuccess, Action onFail) override;
     void SendPurchase(const std::string& receipt, Action onSuccess, Action onFail) override;
+    void CheckVersionUpdateAsync(std::function<void(const std::string&)>, Action, float) override {}
     void OpenStorePage() override;
 
     NetModel netConfig;
