@@ -178,6 +178,40 @@ TEST(BitmapTest, HalfAPictureAveragesWithoutDarkeningEdges) {
     EXPECT_THAT(half.rgba, ElementsAre(255, 0, 0, 128, 0, 0, 255, 255));
 }
 
+TEST(BitmapTest, AJpegIsDecodedAtHalfSizeByItsOwnScalingAndRefusedWhenDamaged) {
+    std::ifstream file(DefaultAssetFolder() / "pictures/card_01.jpg", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    const PixelSize size = ReadPictureSize(bytes);
+    const Bitmap whole = DecodePicture(bytes), half = DecodePicture(bytes, /*isHalf=*/true);
+    ASSERT_EQ(whole.size, size);
+    ASSERT_EQ(half.size, HalfSize(size));
+    // The same picture: each half-size pixel is near the mean of its four.
+    const auto mean = [&](int x, int y, int c) {
+        int sum = 0;
+        for (const int dy : {0, 1}) {
+            for (const int dx : {0, 1}) sum += whole.rgba[4uL * ((2 * y + dy) * size.width + 2 * x + dx) + c];
+        }
+        return sum / 4;
+    };
+    double difference = 0;
+    for (int y = 0; y < half.size.height; ++y) {
+        for (int x = 0; x < half.size.width; ++x) {
+            for (int c = 0; c < 3; ++c)
+                difference += std::abs(half.rgba[4uL * (y * half.size.width + x) + c] - mean(x, y, c));
+            EXPECT_EQ(half.rgba[4uL * (y * half.size.width + x) + 3], 255);
+        }
+    }
+    EXPECT_LT(difference / (3.0 * half.size.width * half.size.height), 4);
+
+    // A header that it cannot read: the frame claims samples of twelve bits.
+    std::string damaged = bytes;
+    const std::size_t frame = damaged.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    damaged[frame + 4] = 12;
+    EXPECT_EQ(ReadPictureSize(damaged), size);
+    EXPECT_THAT([&] { DecodePicture(damaged); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("12")));
+}
+
 TEST_P(RenderTest, LoadsPicturesAndNamesWhatIsMissingOrBroken) {
     const test::TemporaryFolder folder;
     const auto file = folder.Path() / "quarters.png";

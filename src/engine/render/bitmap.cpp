@@ -1,5 +1,7 @@
 #include "engine/render/bitmap.h"
 
+#include "engine/render/jpeg_picture.h"
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -57,10 +59,12 @@ PixelSize HalfSize(PixelSize size) {
 
 Bitmap DecodePicture(std::string_view bytes, bool isHalf) {
     const PixelSize size = ReadPictureSize(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return DecodeJpeg(bytes, isHalf ? HalfSize(size) : size, isHalf);
+
     StartCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface);
-    // JPEG comes as RGB, and PNG mostly as RGBA: both are read as they are, without a copy.
+    // PNG comes mostly as RGBA, and otherwise as RGB: both are read as they are, without a copy.
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32 &&
         surface->format->format != SDL_PIXELFORMAT_RGB24) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
