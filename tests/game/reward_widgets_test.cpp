@@ -159,5 +159,24 @@ TEST_F(RewardWidgetsTest, TheComboRibbonCountsFromTwoWithoutRestarting) {
     EXPECT_NEAR(combo.ribbonCanvasGroup->Alpha(), 1, 0.01);
 }
 
+// The glow stays lit between the ribbons of a streak; the next ribbon must still come in from clear.
+TEST_F(RewardWidgetsTest, UnderAGlowLeftLitTheNextRibbonStillFadesInAndOut) {
+    ComboViewComponent& combo = Make(BuildComboView, kComboViewSize);
+    combo.Show(5);
+    RunSeconds(1.1);
+    ASSERT_FALSE(combo.View().IsActive());
+    ASSERT_GT(combo.glowCanvasGroup->Alpha(), 0.9);
+
+    combo.Show(5);
+    RunSeconds(0.1);
+    EXPECT_LT(combo.ribbonCanvasGroup->Alpha(), 0.9);
+    RunSeconds(0.4);
+    EXPECT_NEAR(combo.ribbonCanvasGroup->Alpha(), 1, 0.01);
+    RunSeconds(0.6);
+    EXPECT_FALSE(combo.View().IsActive());
+    EXPECT_NEAR(combo.ribbonCanvasGroup->Alpha(), 0, 0.01);
+    EXPECT_GT(combo.glowCanvasGroup->Alpha(), 0.9);
+}
+
 }  // namespace
 }  // namespace qv::game

@@ -25,14 +25,19 @@ void ComboViewComponent::Show(int /*comboValue*/) {
     soundCollection->Play(std::min(_streakCounter, soundCollection->Count()) - 1);
     if (_ribbon.IsActive()) return;
 
-    _ribbon = PopAndSink(*ribbonTr, *ribbonCanvasGroup, 0.5f).OnComplete([this] { SetActive(false); });
+    // The glow goes first, so that the ribbon's own fade has the last word on the ribbon's alpha.
     if (isGlowEnable) PlayGlow();
+    _ribbon = PopAndSink(*ribbonTr, *ribbonCanvasGroup, 0.5f).OnComplete([this] { SetActive(false); });
 }
 
 void ComboViewComponent::PlayGlow() {
     if (glowCanvasGroup->Alpha() < 0.1f) {
         glowCanvasGroup->SetAlpha(0);
         tween::Fade(*glowCanvasGroup, 1, kFadeSeconds);
+    } else {
+        // A glow still lit from the last ribbon of the streak.
+        ribbonCanvasGroup->SetAlpha(1);
+        tween::Fade(*ribbonCanvasGroup, 0, kFadeSeconds / 2).SetDelay(kFadeSeconds);
     }
     blinkImg->SetAlpha(0);
     if (_streakCounter > 1) tween::Fade(*blinkImg, 1, kFadeSeconds).SetLoops(2, LoopType::Yoyo);
@@ -52,6 +57,7 @@ IComboViewComponent& ComboViewComponent::DropStreak() {
 
 void ComboViewComponent::ToDefault() {
     _ribbon.Kill();
+    tween::KillAll(*ribbonCanvasGroup);
     tween::KillAll(*glowCanvasGroup);
     tween::KillAll(*blinkImg);
     SetActive(false);
