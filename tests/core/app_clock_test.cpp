@@ -17,6 +17,7 @@ struct TimeServer : BootstrapItem<TimeServer, INetManager> {
     void SendWordsFeedback(const std::string&, Action, Action) override {}
     void SendPurchase(const std::string&, Action, Action) override {}
     void OpenStorePage() override {}
+    void CheckVersionUpdateAsync(std::function<void(const std::string&)>, Action, float) override {}
 
     std::function<void(DateTime)> answer;
 };
