@@ -90,9 +90,26 @@ TEST_F(CloudLeaderboardTest, TheCountdownEndsInANewBoard) {
     player->OnMonthlyTimerComplete.Add([&] { isNewMonth = true; });
     Start();
     RunUntil([&] { return isNewMonth; });
-    ASSERT_GE(ticks.size(), 3u);
-    EXPECT_THAT(std::vector(ticks.end() - 3, ticks.end()), ElementsAre(1, 0, testing::Gt(30 * 86400)));
+    ASSERT_GE(ticks.size(), 4u);
+    EXPECT_THAT(std::vector(ticks.end() - 4, ticks.end()), ElementsAre(1, 0, 0, testing::Gt(30 * 86400)));
     EXPECT_THAT(Monthly(), ElementsAre("1 me 0", "2 Ann 0"));
+}
+
+TEST_F(CloudLeaderboardTest, TheCountdownKeepsToTheClockThroughAnHourOfUnevenFrames) {
+    Prepare();
+    TimeSpan left;
+    player->OnMonthlyTimerChanged.Add([&](TimeSpan timeLeft) { left = timeLeft; });
+    Start();
+
+    // An hour of frames of 1/60, 13/60 and 25/60 of a second in turn. Waits of a second that were added up
+    // would each run late by part of a frame.
+    for (int frame = 0; frame < 3600 * 60 / 13; ++frame) {
+        GetDriver().GetClock().Advance(frame % 3 * 0.2);
+        GetDriver().RunFrames();
+    }
+    const TimeSpan due =
+        TimeUtil::ToNextMonthDateUtc(player->GetServerTimeUtc()) - player->GetServerTimeUtc();
+    EXPECT_NEAR(left.WholeSeconds(), due.WholeSeconds(), 1);
 }
 
 TEST_F(CloudLeaderboardTest, AFailedNewMonthIsTriedAgainAndOpensTheCurrentMonth) {

@@ -21,7 +21,7 @@ void BuildPlaceholder(Node& node) {
     kit::Surface(node, "kit/rounded", kit::kLilac);
     kit::Picture(kit::Child(node, "Place", {64, 64}, {68, 0}, anchor::kLeft), "kit/circle", kBlank);
     kit::Surface(kit::Child(node, "Name", {320, 36}, {296, 0}, anchor::kLeft), "kit/pill", kBlank);
-    kit::Surface(kit::Child(node, "Score", {170, 36}, {-115, 0}, anchor::kRight), "kit/pill", kBlank);
+    kit::Surface(kit::Child(node, "Score", {218, 36}, {-139, 0}, anchor::kRight), "kit/pill", kBlank);
 }
 
 LeaderboardItemComponent& BuildRow(Node& root) {
@@ -36,17 +36,18 @@ LeaderboardItemComponent& BuildRow(Node& root) {
     row.placeTf = &kit::ValueLabel(kit::Child(entry, "Place", {104, 60}, {68, 0}, anchor::kLeft), kFont);
     row.medalImg =
         &kit::Picture(kit::Child(entry, "Medal", {108, 108}, {68, 4}, anchor::kLeft), "leaderboard/medal_1");
-    row.nameTf = &kit::PlainLabel(entry.AddChild("Name").Fill({136, 0, 350, 0}),
+    row.nameTf = &kit::PlainLabel(entry.AddChild("Name").Fill({136, 0, 392, 0}),
                                   kFont.With(&TextStyle::minSize, 32.0f).Aligned(TextAlign::Left).Literal());
 
-    Node& gift = kit::Child(entry, "Gift", {92, 92}, {-296, 2}, anchor::kRight);
+    Node& gift = kit::Child(entry, "Gift", {92, 92}, {-338, 2}, anchor::kRight);
     row.giftImg = &kit::Picture(gift, "gifts/closed_0");
     row.giftboxBtn = &kit::Pressable(gift, "tooltip");
 
-    Node& score = kit::Child(entry, "Score", {216, 68}, {-128, 0}, anchor::kRight);
+    // Wide enough for seven digits at full size, clear of the heart.
+    Node& score = kit::Child(entry, "Score", {264, 68}, {-152, 0}, anchor::kRight);
     kit::Surface(score, "kit/pill", kit::kNight.WithAlpha(0.4f));
     kit::Picture(kit::Child(score, "Heart", {56, 56}, {36, 0}, anchor::kLeft), "icons/heart");
-    row.scoreTf = &kit::ValueLabel(score.AddChild("Value").Fill({66, 0, 14, 0}), kit::kTag.Sized(38));
+    row.scoreTf = &kit::ValueLabel(score.AddChild("Value").Fill({76, 0, 16, 0}), kit::kTag.Sized(38));
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include "core/features/leaderboard/leaderboard_dialogs.h"
 #include "core/online/i_analytics_manager.h"
 #include "core/player/i_player_data_controller.h"
+#include "core/time/actual_timer_component.h"
 #include "core/time/i_time_controller.h"
 #include "core/time/time_util.h"
 #include "engine/base/log.h"
@@ -101,14 +102,20 @@ void SocialPlayerComponent::SetLastMonthLeaderboardCollected() {
 
 // --- The month
 
+TimerBehaviour& SocialPlayerComponent::MonthlyTimer() {
+    if (!_monthlyTimer) {
+        _monthlyTimer = &GetNode().Add<ActualTimerComponent>();
+        _monthlyTimer->OnTic.Add(this, [this](TimeSpan left) { OnMonthlyTimerChanged.Invoke(left); });
+        _monthlyTimer->OnFinished.Add(this, &SocialPlayerComponent::StartMonthlyTimer);
+    }
+    return *_monthlyTimer;
+}
+
 void SocialPlayerComponent::StartMonthlyTimer() {
     if (!IsInitialized() || _initNewMonthRunning) return;
-    _monthlyTimer.Stop();
+    MonthlyTimer().Drop();
     const DateTime now = GetServerTimeUtc();
-    if (_nextMonthDate == TimeUtil::ToNextMonthDateUtc(now)) {
-        _monthlyTimer = StartRoutine(Countdown(_nextMonthDate - now));
-        return;
-    }
+    if (_nextMonthDate == TimeUtil::ToNextMonthDateUtc(now)) return MonthlyTimer().Run(_nextMonthDate - now);
     _initNewMonthRunning = true;
     // After a failure, the next return to the foreground tries again.
     StartRoutine(OpenNewMonth(), [this](const std::exception& error) {
@@ -130,17 +137,8 @@ Routine SocialPlayerComponent::OpenNewMonth() {
     StartMonthlyTimer();
 }
 
-Routine SocialPlayerComponent::Countdown(TimeSpan span) {
-    for (std::int64_t left = span.WholeSeconds(); left >= 0; --left) {
-        OnMonthlyTimerChanged.Invoke(TimeSpan::FromMilliseconds(left * TimeSpan::kSecond));
-        co_await WaitRealSeconds(1);
-    }
-    _monthlyTimer = {};
-    StartMonthlyTimer();
-}
-
 void SocialPlayerComponent::OnAppStatusChanged(const AppStatusEvent& event) {
-    event.isActive ? StartMonthlyTimer() : _monthlyTimer.Stop();
+    event.isActive ? StartMonthlyTimer() : MonthlyTimer().Drop();
 }
 
 // --- The nickname
@@ -233,7 +231,7 @@ void SocialPlayerComponent::AddDebugCommand() {
         _debugController->AddCommand(this, std::move(command),
                                      fmt::format("SocialPlayerComponent: {}", description), [this, action] {
                                          if (!IsInitialized() || !UseDebugTime()) return;
-                                         _monthlyTimer.Stop();
+                                         MonthlyTimer().Drop();
                                          action();
                                      });
     };

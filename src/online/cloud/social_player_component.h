@@ -14,6 +14,7 @@ class IEventDispatcher;
 class INetManager;
 class IPlayerDataController;
 class ITimeController;
+class TimerBehaviour;
 struct AppStatusEvent;
 struct DialogEvent;
 struct LevelCompleteEvent;
@@ -95,10 +96,11 @@ private:
     void SetLaunchTime(DateTime launchTimeUtc);
     void KeepPreviousBest(const LeaderboardRepository& board);
 
+    // The countdown to the next month, made at its first use.
+    TimerBehaviour& MonthlyTimer();
     void StartMonthlyTimer();
     void RestartMonthlyTimerSoon();
     Routine OpenNewMonth();
-    Routine Countdown(TimeSpan span);
 
     void OnAppStatusChanged(const AppStatusEvent& event);
     void OnDialogWillShow(const DialogEvent& event);
@@ -134,7 +136,7 @@ private:
 
     DateTime _launchTimeUtc;
     DateTime _nextMonthDate;
-    RoutineHandle _monthlyTimer;
+    TimerBehaviour* _monthlyTimer = nullptr;
     RoutineHandle _dbOfflineTimer;
     int _levelCounter = 0;
     bool _isStarted = false;

@@ -4,6 +4,7 @@
 #include "core/features/leaderboard/leaderboards_config.h"
 #include "core/online/i_analytics_manager.h"
 #include "core/online/i_net_manager.h"
+#include "core/time/actual_timer_component.h"
 #include "core/time/i_time_controller.h"
 #include "core/time/time_util.h"
 #include "core/util/string_util.h"
@@ -52,7 +53,7 @@ Routine SocialPlayerComponent::InitAsync() {
     } catch (const std::exception& error) {
         log::Warning("SocialPlayerComponent | {}", error.what());
         _isDatabaseReady = _haveServerTime = false;
-        _monthlyTimer.Stop();
+        MonthlyTimer().Drop();
     }
     GoOfflineSoon();
 }
