@@ -122,6 +122,22 @@ TEST_F(DailyGiftTest, OnlyAWatchedVideoPaysMoreAndOnlyOnce) {
     EXPECT_THAT(drive::OpenDialogs(), IsEmpty());
 }
 
+// A purchase's notice is left up beneath the gift, out of reach: the video must not wait for it to close.
+TEST_F(DailyGiftTest, OfflineOverANoticeThatIsUpAlreadyTheVideoGivesUpAndLeavesTheGiftToCollect) {
+    OpenFirstGift();
+    DoAll({"reach home", "set network off", "tap Store", "wait 1", "tap coins_240/Buy", "wait 1"});
+    ASSERT_EQ(DayAfter(kDay), 2);
+    ASSERT_THAT(drive::OpenDialogs(),
+                ElementsAre("IMagicStoreDialog", "INoInternetDialog", "IDailyGiftDialog"));
+
+    DoAll({"tap Double", "wait 2"});
+    EXPECT_TRUE(IsTappable("Plain/Collect"));
+    DoAll({"tap Plain/Collect", "settle"});
+    EXPECT_EQ(Gained(), 25 + 35);
+    EXPECT_THAT(drive::OpenDialogs(), ElementsAre("IMagicStoreDialog", "INoInternetDialog"));
+    DoAll({"tap Ok", "settle", "check"});
+}
+
 TEST_F(DailyGiftTest, LeftOpenForDaysItGivesOneMoreGiftAndThenFreesTheHomeScreen) {
     OpenFirstGift();
     DayAfter(kDay);

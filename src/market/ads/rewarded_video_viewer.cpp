@@ -49,7 +49,8 @@ void RewardedVideoViewer::ShowOffline() {
     OnShowComplete.InvokeOnce();
     _state = State::Fail;
     auto* dialog = _dialogFactory->GetDialog<INoInternetDialog>();
-    if (!dialog) return HideComplete();
+    // One that is up already lies beneath the caller, out of reach: the caller would wait for good.
+    if (!dialog || dialog->IsOpened()) return HideComplete();
     dialog->OnHideComplete.Add(this, &RewardedVideoViewer::HideComplete);
     dialog->Show();
 }
