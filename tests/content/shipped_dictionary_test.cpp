@@ -71,7 +71,9 @@ TEST_F(ShippedDictionary, FormsReferToTheirBaseAndNamesAreLeftOut) {
         EXPECT_THAT(entries.at(form).references, ElementsAre(base));
     }
     EXPECT_THAT(entries.at("need").references, IsEmpty());
-    EXPECT_THAT(entries.at("bed").meanings.front().definition, HasSubstr("furniture"));
+    for (const auto& [word, leading] : {std::pair("bed", "furniture"), {"emu", "bird"}, {"keel", "ship"}}) {
+        EXPECT_THAT(entries.at(word).meanings.front().definition, HasSubstr(leading)) << word;
+    }
     EXPECT_THAT(TextOf("ate"), Not(HasSubstr("goddess")));
     EXPECT_THAT(TextOf("won"), Not(HasSubstr("Korea")));
 }

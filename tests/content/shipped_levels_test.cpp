@@ -169,6 +169,11 @@ TEST_P(ShippedLevels, TheVocabularyOffersAnEarlyBonusAndTheDenyListsHold) {
     }));
 
     for (const std::string& word : List("deny.txt")) EXPECT_FALSE(accepted.contains(word)) << word;
+    for (const std::string& word : List("allow_bonus.txt")) {
+        const bool spellable = std::ranges::any_of(
+            levels, [&](auto& level) { return std::ranges::includes(WheelOf(level), LettersOf(word)); });
+        EXPECT_EQ(accepted.contains(word), spellable) << word;
+    }
     const lexicon::WordSet bonusOnly = List("deny_grid.txt");
     for (const LevelEntry& level : levels) {
         for (const GridWord& word : level.words) {
