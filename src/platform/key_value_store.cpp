@@ -47,6 +47,7 @@ std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
 
 std::vector<std::string> KeyValueStore::Keys() const {
     std::vector<std::string> keys;
+    keys.reserve(_entries.size());
     for (const auto& [key, value] : _entries) keys.push_back(key);
     return keys;
 }

@@ -121,6 +121,7 @@ void NotificationCenter::Load() {
 
 void NotificationCenter::Save() {
     std::vector<LocalNotification> scheduled;
+    scheduled.reserve(_scheduled.size());
     for (const auto& entry : _scheduled) scheduled.push_back(entry.second);
     WriteStateFile(_platform.GetDataFiles(), kFile,
                    {{"channels", _channels}, {"scheduled", scheduled}, {"tray", _tray}});

@@ -110,6 +110,7 @@ const Shown& Screen::Find(std::string_view pathEnding) const {
     if (found.empty()) throw std::runtime_error(fmt::format("nothing on screen is called '{}'", pathEnding));
     if (found.size() == 1) return *found.front();
     std::vector<std::string_view> paths;
+    paths.reserve(found.size());
     for (const Shown* shown : found) paths.push_back(shown->path);
     throw std::runtime_error(fmt::format("'{}' is ambiguous: {}", pathEnding, fmt::join(paths, ", ")));
 }

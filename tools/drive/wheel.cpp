@@ -41,6 +41,7 @@ std::vector<std::string> WheelLetters() {
     std::vector<SelectLetterComponent*> ring = wheel->Letters();
     std::ranges::stable_sort(ring, {}, ClockAngle);
     std::vector<std::string> letters;
+    letters.reserve(ring.size());
     for (const SelectLetterComponent* letter : ring) letters.push_back(letter->Letter());
     return letters;
 }
@@ -60,6 +61,7 @@ void DrawWord(Driver& driver, std::string_view word) {
         throw std::runtime_error(fmt::format("the wheel cannot spell '{}'", word));
 
     std::vector<Vec2> pixels;
+    pixels.reserve(path.size());
     for (const SelectLetterComponent* letter : path)
         pixels.push_back(driver.GetEngine().GetStage().ToWindow(letter->PositionOnCanvas()));
     Trace(driver, pixels);

@@ -147,6 +147,7 @@ void Image::PaintPiece(Painter& painter, const TextureRegion& piece, const Rect&
     }
     const auto paint = [&](const std::vector<Vec2>& outline) {
         std::vector<Painter::Corner> corners;
+        corners.reserve(outline.size());
         for (const Vec2 point : outline)
             corners.push_back(
                 {point, UvAt(rect, piece.uv, point), _gradient ? _gradient->At(whole, point) : Color{}});

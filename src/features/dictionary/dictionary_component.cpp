@@ -85,6 +85,7 @@ Routine DictionaryComponent::CacheWordsDefinitionAsync(std::vector<std::string> 
     if (words.empty()) co_return;
     const std::vector<KeyValueString> pages = co_await RunOnWorker([content = _dictionaryConfig, words] {
         std::vector<KeyValueString> built;
+        built.reserve(words.size());
         for (const std::string& word : words) built.push_back(content->GetFinalWordDefinition(word));
         return built;
     });
@@ -131,6 +132,7 @@ void DictionaryComponent::ShowDictionaryDialog() {
     auto* dialog = GetDialog<IDictionaryDialog>();
     if (!dialog) return;
     std::vector<KeyValueString> pages;
+    pages.reserve(_currentLevelWords.size());
     for (const std::string& word : _currentLevelWords) pages.push_back(TryGetCachedWordDefinition(word));
     dialog->Set(std::move(pages))->Show();
 }

@@ -153,6 +153,7 @@ Routine TutorialLevel01::AcceptWord(Word word) {
     wheelComponent->PlayWordCompleteAnim();
 
     std::vector<AnswerVfxHelper> letters;
+    letters.reserve(word.map.size());
     for (const Letter& letter : word.map) {
         letters.push_back({letter.letter, gridComponent->GetCellPosition(letter.Point()),
                            [this, letter] { gridComponent->SetComplete(letter.Point(), letter.letter); }});

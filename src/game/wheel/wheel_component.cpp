@@ -216,6 +216,7 @@ Routine WheelComponent::RunShuffle() {
 
     const std::vector<SelectLetterComponent*> letters = _lettersGroup;
     std::vector<Vec2> places;
+    places.reserve(letters.size());
     for (const SelectLetterComponent* letter : letters) places.push_back(letter->GetNode().LocalPosition());
     places = GetRandomPositions(places);
 

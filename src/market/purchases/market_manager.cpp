@@ -66,6 +66,7 @@ Routine MarketManager::StartUp() {
 
 void MarketManager::OnGameVersionChanged() {
     std::vector<std::string> ids;
+    ids.reserve(catalogue.catalog.size());
     for (const MarketItem& item : catalogue.catalog) ids.push_back(item.Id());
     _data->marketStatistic.UpdateStats(ids);
     _data.Save();
@@ -74,6 +75,7 @@ void MarketManager::OnGameVersionChanged() {
 void MarketManager::InitializePurchasing() {
     if (_isStoreInitialized || std::exchange(_isInitialising, true) || !Global::IsMobilePlatform()) return;
     std::vector<ProductDefinition> products;
+    products.reserve(catalogue.catalog.size());
     for (const MarketItem& item : catalogue.catalog) {
         products.push_back(
             {item.Id(),

@@ -22,6 +22,7 @@ struct RankedScore {
 template <class T>
 std::vector<RankedScore> Rank(const std::map<std::string, T>& records) {
     std::vector<RankedScore> ranking;
+    ranking.reserve(records.size());
     for (const auto& [id, record] : records) ranking.push_back({id, record.Score(), record.updateTimeUtc});
     std::ranges::stable_sort(ranking, [](const RankedScore& a, const RankedScore& b) {
         return a.score != b.score ? a.score > b.score : a.updateTimeUtc < b.updateTimeUtc;

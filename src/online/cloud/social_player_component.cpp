@@ -186,6 +186,7 @@ void SocialPlayerComponent::GoOfflineSoon() {
 Task<bool> SocialPlayerComponent::WhenAll(std::vector<Routine> routines) {
     const auto isSuccess = std::make_shared<bool>(true);
     std::vector<RoutineHandle> running;
+    running.reserve(routines.size());
     for (Routine& routine : routines) {
         running.push_back(StartRoutine(std::move(routine), [isSuccess](const std::exception& error) {
             *isSuccess = false;

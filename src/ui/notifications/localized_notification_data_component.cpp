@@ -60,6 +60,7 @@ std::string LocalizedNotificationDataComponent::GetRandomDefaultMessage() {
 
 std::string LocalizedNotificationDataComponent::ChooseDefaultMessage() {
     std::vector<std::string> messages;
+    messages.reserve(defaultNotification.customMessages.size());
     for (const std::string& term : defaultNotification.customMessages)
         messages.push_back(Terms::Current().Translate(term));
 

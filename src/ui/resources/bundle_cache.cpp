@@ -81,6 +81,7 @@ std::vector<std::string> BundleCache::FileNames() const {
     std::ranges::sort(dated);
 
     std::vector<std::string> names;
+    names.reserve(dated.size());
     for (auto& [time, name] : dated) names.push_back(std::move(name));
     return names;
 }
