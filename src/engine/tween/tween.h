@@ -58,6 +58,9 @@ public:
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(Action callback);
 
+    // The handle of the whole time line, for when it is put together; the building position stays here.
+    Tween AsTween() const { return Tween(_state); }
+
 private:
     float _lastStart = 0;
 };

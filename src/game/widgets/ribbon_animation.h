@@ -15,7 +15,8 @@ inline Tween PopAndSink(Node& ribbon, CanvasGroup& group, float fromScale) {
         .Append(tween::Scale(ribbon, 1, kHalf).SetEase(Ease::OutBack))
         .Join(tween::Fade(group, 1, kHalf).SetEase(Ease::OutQuart))
         .Append(tween::MoveLocal(ribbon, {0, -50}, kHalf).SetEase(Ease::InQuad))
-        .Join(tween::Fade(group, 0, kHalf).SetEase(Ease::InQuart));
+        .Join(tween::Fade(group, 0, kHalf).SetEase(Ease::InQuart))
+        .AsTween();
 }
 
 }  // namespace qv::game

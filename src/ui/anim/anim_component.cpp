@@ -83,12 +83,18 @@ void WindowAnimComponent::Hide(Action callback) {
 
 Tween WindowAnimComponent::DoShow() {
     Node& node = GetNode().SetScale(0.5f);
-    return Sequence(node).Append(tween::Scale(node, 1.05f, 0.2f)).Append(tween::Scale(node, 1, 0.1f));
+    return Sequence(node)
+        .Append(tween::Scale(node, 1.05f, 0.2f))
+        .Append(tween::Scale(node, 1, 0.1f))
+        .AsTween();
 }
 
 Tween WindowAnimComponent::DoHide() {
     Node& node = GetNode().SetScale(1);
-    return Sequence(node).Append(tween::Scale(node, 1.05f, 0.1f)).Append(tween::Scale(node, 0.5f, 0.2f));
+    return Sequence(node)
+        .Append(tween::Scale(node, 1.05f, 0.1f))
+        .Append(tween::Scale(node, 0.5f, 0.2f))
+        .AsTween();
 }
 
 }  // namespace qv

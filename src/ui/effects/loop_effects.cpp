@@ -92,7 +92,8 @@ Tween FlyComponent::Sway() {
     const Vec2 right{static_cast<float>(magnitude), 0};
     return Sequence(image->SetLocalPosition(-right))
         .Append(tween::MoveLocal(*image, right, animTime))
-        .Append(tween::MoveLocal(*image, -right, animTime));
+        .Append(tween::MoveLocal(*image, -right, animTime))
+        .AsTween();
 }
 
 Tween FlyComponent::Bob() {
