@@ -196,6 +196,14 @@ TEST_F(BundlesTest, LackOfSpaceStopsForThisLaunchAndKeepsWhatWasFetched) {
     EXPECT_TRUE(LocalStorage::Load<ResourceManager::Data>().value().Find("1")->Find("a"));
 }
 
+TEST_F(BundlesTest, FreeSpaceCountsItsPartOfAMegabyte) {
+    Publish("a", std::string(kMegabyte * 4 / 10, 'a'));
+    Publish("b", std::string(kMegabyte * 4 / 10, 'b'));
+    Launch(100 * kMegabyte + kMegabyte / 2);
+    RunSeconds(40);
+    EXPECT_THAT(Requests(), ElementsAre("HEAD a", "GET a.manifest", "GET a", "HEAD b"));
+}
+
 TEST_F(BundlesTest, ANewVersionReplacesTheOldAtTheNextLaunch) {
     Launch();
     Publish("a", "revised");

@@ -60,7 +60,7 @@ void ResourceManager::OnNetworkStateChanged(bool isEnable) {
 Routine ResourceManager::UploadRemoteAssets() {
     ++_attemptCounter;
     _downloadState = DownloadState::Running;
-    const auto diskSpace = static_cast<float>(Platform::Current().GetDiskSpace().FreeBytes() / 1024 / 1024);
+    const auto diskSpace = MathUtil::ByteToMegabyte(Platform::Current().GetDiskSpace().FreeBytes());
     float loadDataSize = 0;
 
     for (AssetBundlesCache& entry : _assetBundles) {
