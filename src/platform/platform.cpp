@@ -47,7 +47,7 @@ struct Platform::Facilities {
 Platform::Platform(PlatformOptions options) : _options(std::move(options)) {
     if (current) throw std::logic_error("a platform is already running");
     Engine& engine = Engine::Current();
-    _facilities.reset(new Facilities{_options, engine});
+    _facilities = std::make_unique<Facilities>(_options, engine);
     engine.Audio().onClipPlayed = [this](const std::string& clip, const AudioSettings& settings) {
         GetJournal().Add(Journal::kSounds, clip,
                          {{"volume", settings.volume}, {"pitch", settings.pitch}, {"loop", settings.loop}});

@@ -38,7 +38,7 @@ Request Read(const httplib::Request& in) {
 
 void SendFile(const std::filesystem::path& file, const std::string& contentType, httplib::Response& out) {
     const std::size_t size = file_size(file);
-    if (size == 0) return out.set_content("", contentType.c_str());
+    if (size == 0) return out.set_content("", contentType);
     const auto send = [stream = std::make_shared<std::ifstream>(file, std::ios::binary),
                        piece = std::string()](std::size_t offset, std::size_t length,
                                               httplib::DataSink& sink) mutable {
@@ -46,7 +46,7 @@ void SendFile(const std::filesystem::path& file, const std::string& contentType,
         return stream->seekg(static_cast<std::streamoff>(offset)) &&
                stream->read(piece.data(), std::ssize(piece)) && sink.write(piece.data(), piece.size());
     };
-    out.set_content_provider(size, contentType.c_str(), send);
+    out.set_content_provider(size, contentType, send);
 }
 
 void Write(Response response, httplib::Response& out) {

@@ -8,9 +8,9 @@ namespace qv {
 struct TypeId {
     template <class T>
     static constexpr TypeId Of() {
-        constexpr std::string_view signature = __PRETTY_FUNCTION__;
-        constexpr std::size_t start = signature.find("T = ") + 4;
-        return {signature.substr(start, signature.rfind(']') - start)};
+        constexpr std::string_view kSignature = __PRETTY_FUNCTION__;
+        constexpr std::size_t kStart = kSignature.find("T = ") + 4;
+        return {kSignature.substr(kStart, kSignature.rfind(']') - kStart)};
     }
 
     // Without namespaces: "IDialogFactory".

@@ -1,6 +1,7 @@
 #include "engine/canvas/draw_list_painter.h"
 
 #include <array>
+#include <cmath>
 
 namespace qv {
 
@@ -17,7 +18,7 @@ Vec2 Max(Vec2 a, Vec2 b) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 // Keeps the part of a convex polygon on the side of the line through `point` that `inward` points to.

@@ -58,7 +58,7 @@ std::vector<Vec2> CutOff(const std::vector<Vec2>& outline, Vec2 origin, Vec2 nor
 std::vector<Vec2> SweptPart(const Rect& rect, Vec2 centre, int half, float degrees, bool isClockwise) {
     const float turn = isClockwise ? -1 : 1;
     const float side = half == 0 ? 1 : -1;
-    const std::vector<Vec2> halfDisc = CutOff(OutlineOf(rect), centre, {-turn * side, 0});
+    std::vector<Vec2> halfDisc = CutOff(OutlineOf(rect), centre, {-turn * side, 0});
     if (degrees >= 180) return halfDisc;
     return CutOff(halfDisc, centre, Direction(90 + turn * (degrees - 90)) * side);
 }

@@ -83,7 +83,10 @@ void HttpTransfer::SetHeaders() {
     curl_slist* lines = curl_slist_append(nullptr, "Expect:");
     lines = curl_slist_append(lines, "Content-Type:");
     for (const auto& [name, value] : _request.headers) {
-        lines = curl_slist_append(lines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        std::string line = name;
+        line += value.empty() ? ";" : ": ";
+        line += value;
+        lines = curl_slist_append(lines, line.c_str());
     }
     _headers.reset(lines);
     curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, lines);

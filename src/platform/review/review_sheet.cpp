@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 
 constexpr int kStarCount = 5;
+constexpr int kMiddleStar = kStarCount / 2;  // the one on the centre line
 
 struct Words {
     const char* heading;
@@ -36,7 +37,7 @@ public:
 
         for (int i = 0; i < kStarCount; ++i) {
             Node& star = sheet.AddChild("Star" + std::to_string(i + 1));
-            star.Place(anchor::kTop, {170.0f * static_cast<float>(i - kStarCount / 2), -320}, {130, 130});
+            star.Place(anchor::kTop, {170.0f * static_cast<float>(i - kMiddleStar), -320}, {130, 130});
             _stars[i] = &star.Add<Image>();
             OnTap(star, [this, i] { Choose(i + 1); });
         }

@@ -27,7 +27,10 @@ ITextFieldComponent& TextFieldComponent::SetText(const std::string& text) {
 
 ITextFieldComponent& TextFieldComponent::SetTextArgs(const TextParams& textArgs) {
     std::string lines;
-    for (const auto& [key, value] : textArgs) lines += (lines.empty() ? "" : "\n") + key + " : " + value;
+    for (const auto& [key, value] : textArgs) {
+        if (!lines.empty()) lines += '\n';
+        lines.append(key).append(" : ").append(value);
+    }
     if (!lines.empty()) textField->SetText(lines);
     return *this;
 }
