@@ -40,6 +40,9 @@ fi
 launcher=()
 if [[ $preset == ?san ]] && setarch -R true 2>/dev/null; then launcher=(setarch -R); fi
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+# LeakSanitizer can crash at exit on the dynamic thread storage of the graphics driver, which a game that is
+# started again in one process loads and drops.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$PWD/tests/tsan-suppressions.txt}
 
 "${launcher[@]}" cmake --build "$build" --target "${targets[@]}"

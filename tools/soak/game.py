@@ -43,7 +43,13 @@ class Game:
                 stdin=subprocess.PIPE,
                 stdout=subprocess.PIPE,
                 stderr=log,
-                env={"UBSAN_OPTIONS": "print_stacktrace=1", **os.environ, "TZ": zone},
+                env={
+                    "UBSAN_OPTIONS": "print_stacktrace=1",
+                    # As in ./test.sh: LeakSanitizer can crash on the graphics driver's thread storage.
+                    "ASAN_OPTIONS": "intercept_tls_get_addr=0",
+                    **os.environ,
+                    "TZ": zone,
+                },
                 bufsize=0,
             )
         self.answers = open(self.process.stdout.fileno(), "rb", closefd=False)
