@@ -96,7 +96,7 @@ TEST_F(DictionaryTest, ACellShowsItsWordACrossingBothAndTheBankItsBonusWord) {
 TEST_F(DictionaryTest, ThereIsNoneInRussian) {
     options.language = "ru";
     Enter();
-    Draw({"кость"});
+    Draw({"полет"});
     EXPECT_FALSE(Controller().IsEnable());
     EXPECT_FALSE(IsShown("Dictionary"));
 }

@@ -66,7 +66,7 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
     SetQuestsSetup(R"({"isEnable": true, "levelRequired": 12})",
                    R"({"isEnable": true, "levelRequired": 162, "butterflyDayLimit": 1,
                        "butterflies": [{"id": 0, "probability": 100, "coins": 15}]})");
-    DoAll({"settle", "goto 13 17", "play 0"});
+    DoAll({"settle", "goto 13 10", "play 0"});
     UseEveryKind(100000);
 
     const struct {
@@ -74,18 +74,18 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
         Action action;
         Amounts gains;  // without the happiness, which is checked against the player's own
     } steps[] = {
-        {"bonus word of 3", Draw("сор"), {{8, 1}, {9, 1}}},
-        {"bonus word of 4", Draw("сорт"), {{8, 1}, {10, 1}}},
-        {"bonus word of 5", Draw("ситро"), {{8, 1}, {11, 1}}},
-        {"word of 3", Draw("рис"), {{3, 1}, {4, 1}}},
-        {"word of 5", Draw("осетр"), {{3, 1}, {6, 1}}},
-        {"word of 6", Draw("острие"), {{3, 1}, {7, 1}}},
-        {"clean win", Run({"play 1"}), {{1, 1}, {12, 1}, {21, 1}, {22, 1}, {3, 3}, {5, 3}}},
+        {"bonus word of 3", Draw("лак"), {{8, 1}, {9, 1}}},
+        {"bonus word of 4", Draw("кола"), {{8, 1}, {10, 1}}},
+        {"bonus word of 5", Draw("валок"), {{8, 1}, {11, 1}}},
+        {"word of 3", Draw("вал"), {{3, 1}, {4, 1}}},
+        {"word of 5", Draw("вокал"), {{3, 1}, {6, 1}}},
+        {"word of 6", Draw("уловка"), {{3, 1}, {7, 1}}},
+        {"clean win", Run({"play 1"}), {{1, 1}, {12, 1}, {21, 1}, {22, 1}, {3, 4}, {4, 1}, {5, 3}}},
         {"next level", Run({"goto 9 1", "play 0"}), {}},
-        {"word of 4", Draw("скот"), {{3, 1}, {5, 1}}},
-        {"wrong word", Draw("ктс"), {}},
+        {"word of 4", Draw("поле"), {{3, 1}, {5, 1}}},
+        {"wrong word", Draw("птл"), {}},
         {"shuffle", Run({"tap Shuffle", "settle"}), {}},
-        {"untidy win", Run({"play 1"}), {{1, 1}, {12, 1}, {3, 5}, {4, 3}, {5, 1}, {6, 1}}},
+        {"untidy win", Run({"play 1"}), {{1, 1}, {12, 1}, {3, 5}, {4, 1}, {5, 2}, {6, 2}}},
         {"bulb", UseHint(RewardType::RandomLetterHint, HintType::RandomLetter), {{13, 1}}},
         {"magnifier", UseHint(RewardType::MagnifierHint, HintType::Magnifier), {{14, 1}}},
         {"flower", UseHint(RewardType::FlowerHint, HintType::Flower), {{15, 1}}},
@@ -93,18 +93,7 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
         {"butterfly lands", Run({"goto 15 1", "play 0", "wait 3"}), {}},
         {"win with a butterfly",
          Run({"play 1"}),
-         {{16, 1},
-          {17, 1},
-          {18, 1},
-          {1, 1},
-          {12, 1},
-          {21, 1},
-          {22, 1},
-          {3, 5},
-          {4, 1},
-          {5, 1},
-          {6, 2},
-          {7, 1}}},
+         {{16, 1}, {17, 1}, {18, 1}, {1, 1}, {12, 1}, {21, 1}, {22, 1}, {3, 5}, {5, 1}, {6, 3}, {7, 1}}},
         {"spin", [] { Features().WonderWheelController()->OnSpin(0); }, {{19, 1}}},
         {"video", [this] { WatchVideo(); }, {{20, 1}}},
     };
