@@ -4,7 +4,10 @@
 #include "core/features/quests/i_quests_controller.h"
 #include "core/features/wonder_wheel/i_wonder_wheel_controller.h"
 #include "drive/game_view.h"
+#include "features/prompts/rate_us_component.h"
+#include "features/welcome_gift/welcome_gift_component.h"
 #include "support/game_test.h"
+#include "support/replaced_service.h"
 
 namespace qv::test {
 namespace {
@@ -72,7 +75,7 @@ struct Outcome {
     bool questsShown;
 };
 
-class AutoShowTest : public GameTest {
+class PopUpChainTest : public GameTest {
 protected:
     // Reaches level 3 from the home screen, with the wheel and the quests put in place of the real ones
     // before the screen offers them, and nothing else that could open by itself.
@@ -113,7 +116,7 @@ protected:
 
 const Outcome kOutcomes[] = {{false, false}, {true, false}, {false, true}, {true, true}};
 
-TEST_F(AutoShowTest, TheHomeScreenOffersTheWheelAndThenTheQuestsAndTakesInputOnlyAfterBoth) {
+TEST_F(PopUpChainTest, TheHomeScreenOffersTheWheelAndThenTheQuestsAndTakesInputOnlyAfterBoth) {
     for (const Outcome outcome : kOutcomes) {
         SCOPED_TRACE(testing::Message()
                      << "wheel " << outcome.wheelShown << ", quests " << outcome.questsShown);
@@ -123,7 +126,7 @@ TEST_F(AutoShowTest, TheHomeScreenOffersTheWheelAndThenTheQuestsAndTakesInputOnl
     }
 }
 
-TEST_F(AutoShowTest, TheLevelCompleteScreenOffersTheWheelAndThenTheQuestsBeforeItLeadsOn) {
+TEST_F(PopUpChainTest, TheLevelCompleteScreenOffersTheWheelAndThenTheQuestsBeforeItLeadsOn) {
     LaunchAtHome();
     AnswerInTurn({false, false}, "Play");
     int level = 2;
@@ -137,6 +140,27 @@ TEST_F(AutoShowTest, TheLevelCompleteScreenOffersTheWheelAndThenTheQuestsBeforeI
         DoAll({"tap Next", "settle"});
         EXPECT_EQ(drive::CurrentScreen(), "level");
     }
+}
+
+// The welcome gift waits in the screens' queue and the ask for a rating in the level's own; with no dialog to
+// show, each lets the level begin at once.
+TEST_F(PopUpChainTest, QueuedPopUpsWithoutTheirDialogsLetTheLevelBegin) {
+    SetRemoteConfig(R"({"free_gift_setup": {"isEnable": true, "levelRequired": 5, "coins": 150},
+        "rate_us_setup": {"isEnable": true, "levelRequired": 5, "rateRequestDelay": 3, "rateRequestAttempts": 3,
+                          "isCustomPopupEnable": true}})");
+    DoAll({"set network off", "settle", "goto 1 4", "play 0", "solve", "reach level_complete"});
+    RunUntil([this] { return IsTappable("Next"); });
+    EmptyDialogFactory none;
+    const ReplacedService<IDialogFactory> noDialogs(none);
+    Log("events");
+    DoAll({"tap Next", "wait 3"});
+    EXPECT_THAT(LogNames("events"), testing::Contains("GAME_LEVEL_START_COMPLETE"));
+    EXPECT_EQ(Do("state")["level"], 5);
+
+    const Json asked = Do(fmt::format("record {}", prompts::RateUsComponent::Data::kKey))["value"];
+    EXPECT_EQ(asked["lastRequestLevel"], 5) << "the ask ran";
+    const Json gift = Do(fmt::format("record {}", welcome_gift::WelcomeGiftComponent::Data::kKey))["value"];
+    EXPECT_EQ(gift["isDialogShown"], false);
 }
 
 }  // namespace
