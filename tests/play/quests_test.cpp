@@ -68,6 +68,22 @@ TEST_F(QuestsTest, AReadyPackOpensTheCalendarByItselfAndPaysOnce) {
     EXPECT_EQ(Coins(), coins + 75);
 }
 
+// The calendar that opens by itself ends each screen's pop-ups; a go in it still starts the level.
+TEST_F(QuestsTest, AGoInTheCalendarThatOpenedByItselfStartsTheLevelFromEitherScreen) {
+    OpenFirstTime();
+    EarnSixStars();
+    NextDay();
+    DoAll({"restart", "settle"});
+    for (const int level : {12, 13}) {
+        ASSERT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
+        Press("ToDaily");
+        Press("Row1/Action");
+        EXPECT_EQ(Do("state")["screen"], "level");
+        EXPECT_EQ(Do("state")["level"], level);
+        DoAll({"solve", "settle"});
+    }
+}
+
 TEST_F(QuestsTest, APackWithoutABoxStillPaysAndReachesTheCounter) {
     OpenFirstTime();
     Press("Close");
