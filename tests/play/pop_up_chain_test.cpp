@@ -77,8 +77,8 @@ struct Outcome {
 
 class PopUpChainTest : public GameTest {
 protected:
-    // Reaches level 3 from the home screen, with the wheel and the quests put in place of the real ones
-    // before the screen offers them, and nothing else that could open by itself.
+    // Starts again at the home screen on level 3, with the wheel and the quests put in place of the real
+    // ones before the screen offers them, and nothing else that could open by itself.
     void LaunchAtHome() {
         DoAll({"set network off", "settle", "goto 1 3", "restart"});
         RunUntil([] { return drive::CurrentScreen() == "home"; });
