@@ -120,6 +120,12 @@ const Effect kEffects[] = {
      Json::parse(R"([{"day": 1, "multiplier": 2, "rewards": [{"type": 0, "amount": 99}]}])"), 25, 99,
      CoinsGainedBy({"settle", "goto 1 4"}, {"restart", "settle"}), true},
     {"wonder_wheel_setup", "dailySpinCount", 6, "4", "6", TextAfter(kAtHome, "WonderWheel/Count/Value")},
+    {"wonder_wheel_setup", "winCountCondition", 5, "0/3", "0/5",
+     [](RemoteEffectTest& game) -> Json {
+         game.DoEach(kAtHome);
+         game.DoAll({"tap WonderWheel", "wait 1"});
+         return game.TextOf("WonderWheelStatusDialog/View/Group/Safe/Window/Body/Progress/Count");
+     }},
     {"season_setup", "levelRequired", 15, "Level 14", "Level 15",
      TextAfter(kAtHome, "Seasons/Locked/Level/Value")},
     {"quests_setup", "levelRequired", 14, true, false, ShownAfter(kAtHome, "QuestsSlot/Quests")},
@@ -196,7 +202,10 @@ TEST_P(RemoteEffectTest, IsSeenOnANewInstall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RemoteEffectTest, testing::Range(std::size_t{0}, std::size(kEffects)),
-                         [](const auto& info) { return kEffects[info.param].key; });
+                         [](const auto& info) {
+                             const Effect& effect = kEffects[info.param];
+                             return effect.member.empty() ? effect.key : effect.key + "_" + effect.member;
+                         });
 
 }  // namespace
 }  // namespace qv::test
