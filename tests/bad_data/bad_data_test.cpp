@@ -116,7 +116,8 @@ constexpr std::int64_t kSavedAt = 1'797'501'600'000;  // 2026-12-17 10:00 UTC
 
 // The shipped files have the shape of their remote values, except where that is a bare number.
 Subjects RemoteValues() {
-    Subjects values{{Kind::Remote, "sound_vibro_setup", R"({"isMusicOn": true, "isVibrationEnable": true})"}};
+    Subjects values{{Kind::Remote, "sound_vibro_setup",
+                     R"({"isMusicEnable": true, "isSoundsEnable": true, "isVibroEnable": true})"}};
     for (const char* key : {"rewarded_ad_coins", "feedback_start_level", "starting_coins_number"})
         values.push_back({Kind::Remote, key, "25"});
     for (const fs::path& file :

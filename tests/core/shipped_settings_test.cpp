@@ -1,4 +1,5 @@
 #include "core/ads/ads_settings_config.h"
+#include "core/features/quests/quests_settings_config.h"
 #include "core/happiness/happiness_config.h"
 #include "core/hints/hint_config.h"
 #include "core/market/market_settings_config.h"
@@ -6,6 +7,7 @@
 #include "core/online/links_config.h"
 #include "core/online/notification_settings_config.h"
 #include "core/online/word_analytics_config.h"
+#include "platform/files.h"
 #include "support/platform_test.h"
 
 namespace qv {
@@ -56,6 +58,23 @@ TEST_F(ShippedSettings, HintsGiveWayOnlyToARemoteList) {
     ApplyRemote(config, R"({"hints": [{"type": 2, "cost": 7}]})");
     ASSERT_EQ(config.Settings().hints.size(), 1u);
     EXPECT_EQ(config.Settings().hints[0].cost, 7);
+}
+
+// Listed files keep their own values in a test build only.
+TEST_F(ShippedSettings, TheIgnoreListHoldsOffRemoteValuesInTestModeAlone) {
+    const test::TemporaryFolder assets;
+    create_directories(assets.Path() / "config");
+    WriteFileAtomically(assets.Path() / "config/ignore_remote.json", R"(["quests_setup"])");
+    WriteFileAtomically(assets.Path() / "config/quests_setup.json",
+                        R"({"isEnable": true, "levelRequired": 12})");
+    for (const bool isTestMode : {false, true}) {
+        Quit();
+        engine.emplace(EngineOptions{.clock = &clock, .assetFolder = assets.Path()});
+        options.isTestMode = isTestMode;
+        platform.emplace(options);
+        ApplyRemote(Config<QuestsSettingsConfig>(), R"({"isEnable": true, "levelRequired": 3})");
+        EXPECT_EQ(Config<QuestsSettingsConfig>().Settings().levelRequired, isTestMode ? 12 : 3) << isTestMode;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace qv::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -85,10 +86,15 @@ TEST_F(GameDataTest, ShippedValuesStayWithoutTheCloudOrAUsableNumber) {
     EXPECT_EQ(player->PlayerData().coins, 200);
 
     cloud.isStarted = true;
+    std::vector<std::string> warnings;
+    const log::Tap tap([&warnings](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
     for (const char* text : {"abc", "12.5", "99999999999"}) {
         cloud.values = {{"starting_coins_number", text}};
         Restart();
         EXPECT_EQ(Config<PlayerDataConfig>().Settings().coins, 200) << text;
+        EXPECT_THAT(std::exchange(warnings, {}), Contains(HasSubstr("starting_coins_number"))) << text;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/base/log.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 
@@ -29,7 +30,12 @@ void detail::ReadConfigFile(std::string_view name, const std::function<void(Arch
 }
 
 RemoteConfigBase::RemoteConfigBase(std::string_view fileName)
-    : _ignoreRemote(Platform::Current().IsTestMode() && IsListedAsIgnoringRemote(fileName)) {}
+    : _fileName(fileName),
+      _ignoreRemote(Platform::Current().IsTestMode() && IsListedAsIgnoringRemote(fileName)) {}
+
+void RemoteConfigBase::LogUnusable() const {
+    log::Warning("RemoteConfig | {} | the remote value is not usable; the shipped settings stay", _fileName);
+}
 
 std::optional<int> RemoteConfigBase::ParseNumber(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";

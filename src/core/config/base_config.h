@@ -47,7 +47,7 @@ private:
 class RemoteConfigBase : public BaseConfig {
 public:
     // Parses on a worker and publishes on the main thread; when the routine ends the remote copy is in
-    // force. A text that is empty or does not parse changes nothing.
+    // force. A text that is empty changes nothing, and one that does not parse is logged and changes nothing.
     virtual Routine SetRemoteConfig(std::string text) = 0;
 
 protected:
@@ -57,7 +57,11 @@ protected:
     bool IgnoresRemote() const { return _ignoreRemote; }
     static std::optional<int> ParseNumber(std::string_view text);
 
+    // Says which settings keep their shipped values because the remote text was of no use.
+    void LogUnusable() const;
+
 private:
+    std::string _fileName;
     bool _ignoreRemote;
 };
 
@@ -84,7 +88,11 @@ public:
         if (text.empty()) co_return;
         std::optional<Model> parsed = co_await RunOnWorker(
             [parser = _parser, text, shipped = _settings] { return parser(text, shipped); });
-        if (parsed) _remoteSettings = std::move(parsed);
+        if (parsed) {
+            _remoteSettings = std::move(parsed);
+        } else {
+            LogUnusable();
+        }
     }
 
 protected:
