@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
         ServeUntilSignalled(std::move(options));
     } catch (const CLI::Success& help) {
         return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        // A misused command line, as the game and the driver tell it apart from a failure.
+        fmt::print(stderr, "quillvane-server: {} (see --help)\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quillvane-server: {}\n", error.what());
         return 1;

@@ -24,9 +24,12 @@ with tempfile.TemporaryDirectory() as folder:
             assert answer.status == 200, endpoint
             assert answer.headers["Date"].startswith("Wed, 05 Mar 2031 07:0"), answer.headers["Date"]
 
-        for bad in (["--port", port], ["--now", "2031-02-30T10:00:00"], ["--now", "soon"], ["--unknown"]):
+        # 2 for a misused command line, as with the game and the driver; 1 for one that cannot be served.
+        refusals = [(["--port", port], 1), (["--now", "2031-02-30T10:00:00"], 1), (["--now", "soon"], 1)]
+        refusals += [(["--unknown"], 2), (["--port", "65536"], 2), (["--port"], 2)]
+        for bad, status in refusals:
             refused = subprocess.run([program, "--data-dir", folder, *bad], capture_output=True, text=True)
-            assert refused.returncode == 1 and refused.stderr.count("\n") == 1, refused
+            assert refused.returncode == status and refused.stderr.count("\n") == 1, refused
     finally:
         server.terminate()
     assert server.wait() == 0

@@ -177,5 +177,29 @@ TEST_F(LeaderboardTest, ALateAnswerIsIgnoredAndAStrangeBoardStillShows) {
     EXPECT_FALSE(IsShown("Player/Entry/Name"));
 }
 
+// The widest names that the nickname dialog lets through, and the Cyrillic that another client may have sent.
+TEST_F(LeaderboardTest, TheWidestNamesFitTheirRowsInBothLanguages) {
+    const std::string widest = "WWWWWWWWWWWWWWWW";
+    const std::string cyrillic = "ШШШШШШШШШШШШШШШШ";
+    ScriptedBoards boards;
+    boards.isAnswering = true;
+    boards.board = {{{false, cyrillic, 1, 9'999'999}, {true, widest, 7, 1'234'567}, {false, widest, 8, 12}}};
+    LaunchAtHome(0);
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        if (options.language != language) {
+            options.language = language;
+            Relaunch();
+            Do("settle");
+        }
+        Service<IDialogFactory>()->GetDialog<ILeaderboardDialog>()->Inject(boards).Show();
+        Do("settle");
+        ASSERT_EQ(TextOf("Row1/Entry/Name"), cyrillic);
+        ASSERT_EQ(TextOf("Player/Entry/Name"), widest);
+        EXPECT_THAT(OverflowingTexts(), IsEmpty());
+        DoAll({"tap Close", "settle"});
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

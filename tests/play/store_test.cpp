@@ -1,5 +1,6 @@
 #include "core/ads/i_ads_manager.h"
 #include "core/dialogs/i_dialog_factory.h"
+#include "core/features/notices/notice_dialogs.h"
 #include "core/market/store_dialogs.h"
 #include "market_test.h"
 #include "platform/key_value_store.h"
@@ -89,6 +90,23 @@ TEST_P(StoreTroubleTest, TheStoreClosesAndSellsAgain) {
 INSTANTIATE_TEST_SUITE_P(After, StoreTroubleTest,
                          testing::Values("cancel", "fail", "stall", "defer", "offline"),
                          [](const auto& info) { return info.param; });
+
+// No view opens the store over the notice today, but the store waits on the purchase for its input.
+TEST_F(StoreTest, BuyingOfflineOverANoticeThatIsUpAlreadyGivesTheStoreItsInputBack) {
+    GoHome();
+    const int before = Coins();
+    Do("set network off");
+    dialogs->GetDialog<INoInternetDialog>()->Show();
+    Do("settle");
+    dialogs->GetDialog<IMagicStoreDialog>()->Show();
+    Do("settle");
+    Buy("coins_240");
+    EXPECT_THAT(Dialogs(), ElementsAre("INoInternetDialog", "IMagicStoreDialog"));
+    EXPECT_TRUE(IsTappable("coins_240/Buy"));
+    DoAll({"reach home", "check"});
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Purchases(), 0);
+}
 
 TEST_F(StoreTest, GrantsAPaidPurchaseExactlyOnceWhereverTheGameIsKilled) {
     Do("set store ok");

@@ -15,6 +15,11 @@ ALLOWANCE = {"nodes": 150, "tweens": 5, "routines": 5, "heap_kb": 2048}
 # letter groups for wheels of 6 and 7 letters. In English that comes to 461 nodes, which the level set bounds.
 LARGER_CROSSWORDS = {"nodes": 500}
 
+# The same 453 levels played once more find everything built that they need, so what they add is what leaks: in
+# English no node, tween or routine, and 57 kB of heap. A leak of a node every few levels or every day shows. Over
+# the short form's 12 levels the spare cells are still taking on their kinds of layer, one each, so it allows more.
+REPLAYED = {"nodes": 10, "tweens": 1, "routines": 1, "heap_kb": 1024}
+
 
 def measure(game):
     """Always on the same crossword. What the driver keeps for its own answers is taken away first."""
@@ -30,6 +35,11 @@ def play_on(game, levels):
             game.do("away 86400")
 
 
+def require_flat(before, after, allowance, what):
+    for name, allowed in allowance.items():
+        require(after[name] <= before[name] + allowed, f"{name} grew {what}: from {before} to {after}")
+
+
 def compare(game, is_short):
     game.launch()
     game.do("settle")
@@ -37,13 +47,19 @@ def compare(game, is_short):
         game.do("goto 6 8")
     play_on(game, 4 if is_short else 49)
     before = measure(game)
-    play_on(game, 12 if is_short else 453)
+    # Each measure goes back to the same level, so the second stretch replays the levels of the first.
+    stretch = 12 if is_short else 453
+    play_on(game, stretch)
     after = measure(game)
+    play_on(game, stretch)
+    again = measure(game)
     game.quit()
-    for name, allowed in ALLOWANCE.items():
-        allowed += 0 if is_short else LARGER_CROSSWORDS.get(name, 0)
-        require(after[name] <= before[name] + allowed, f"{name} grew: from {before} to {after}")
-    return {f"{name} {when}": stats[name] for name in ALLOWANCE for when, stats in (("before", before), ("after", after))}
+    larger = {} if is_short else LARGER_CROSSWORDS
+    first_time = {name: allowed + larger.get(name, 0) for name, allowed in ALLOWANCE.items()}
+    require_flat(before, after, first_time, "over the levels")
+    require_flat(after, again, ALLOWANCE if is_short else REPLAYED, "over the same levels again")
+    stages = (("before", before), ("after", after), ("again", again))
+    return {f"{name} {when}": stats[name] for name in ALLOWANCE for when, stats in stages}
 
 
 def cases(plan):

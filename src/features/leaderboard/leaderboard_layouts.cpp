@@ -36,8 +36,9 @@ LeaderboardItemComponent& BuildRow(Node& root) {
     row.placeTf = &kit::ValueLabel(kit::Child(entry, "Place", {104, 60}, {68, 0}, anchor::kLeft), kFont);
     row.medalImg =
         &kit::Picture(kit::Child(entry, "Medal", {108, 108}, {68, 4}, anchor::kLeft), "leaderboard/medal_1");
+    // Sixteen of the widest letters, as long as a nickname can be, still fit beside the gift.
     row.nameTf = &kit::PlainLabel(entry.AddChild("Name").Fill({136, 0, 392, 0}),
-                                  kFont.With(&TextStyle::minSize, 32.0f).Aligned(TextAlign::Left).Literal());
+                                  kFont.With(&TextStyle::minSize, 20.0f).Aligned(TextAlign::Left).Literal());
 
     Node& gift = kit::Child(entry, "Gift", {92, 92}, {-338, 2}, anchor::kRight);
     row.giftImg = &kit::Picture(gift, "gifts/closed_0");

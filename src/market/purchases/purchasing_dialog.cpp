@@ -51,7 +51,8 @@ void PurchasingDialog::Refuse() {
 
 void PurchasingDialog::ShowNoInternet() {
     auto* notice = _dialogFactory->GetDialog<INoInternetDialog>();
-    if (!notice) return Hide();
+    // One that is up already lies beneath the caller, out of reach: a caller that waits would wait for good.
+    if (!notice || notice->IsOpened()) return Hide();
     notice->OnHideComplete.Add(this, &PurchasingDialog::Hide);
     notice->Show();
 }
