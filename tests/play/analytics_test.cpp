@@ -1,3 +1,6 @@
+#include "core/events/event_names.h"
+#include "core/events/i_event_dispatcher.h"
+#include "core/events/level_events.h"
 #include "core/features/minigames/minigame.h"
 #include "core/features/quests/quest_id.h"
 #include "core/player/i_player_data_controller.h"
@@ -145,6 +148,90 @@ TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
     for (const auto& [send, expected] : cases) {
         send();
         EXPECT_THAT(Sent("cloud"), ElementsAre(expected));
+    }
+}
+
+// Each report comes from the place where the player does the thing, once, with what it was at that moment.
+TEST_F(AnalyticsTest, WhatThePlayerDoesIsReportedOnceWhereItHappens) {
+    options.isTestMode = true;
+    SetRemoteConfig(R"({"starting_coins_number": "10"})");
+    DoAll({"settle", "goto 3 2", "restart", "reach home"});
+    Log("analytics");
+    const std::string home = "trigger_screen=home level=14";
+    const std::string level = "trigger_screen=level level=13";
+    const auto win = [] { Service<IEventDispatcher>()->TriggerEvent(events::kGameLevelFinishBegin, {}); };
+
+    const struct {
+        const char* what;
+        std::vector<std::string> commands;
+        Texts sent;
+        Action before = nullptr;
+    } steps[] = {
+        {"quests", {"tap Quests", "settle"}, {"quests_view level=13 status=daily"}},
+        {"the month", {"tap ToMonthly", "settle"}, {"quests_view level=13 status=monthly"}},
+        {"the day", {"tap ToDaily", "settle"}, {"quests_view level=13 status=daily"}},
+        {"a quest done",
+         {"console cmd:cq1", "settle"},
+         {"quests_reward_available level=13 type=daily reward=1"}},
+        {"its coins",
+         {"tap Row1/Action", "settle"},
+         {"quests_reward_collected level=13 type=daily reward=1"}},
+        {"the level",
+         {"reach home", "tap Play", "settle"},
+         {"level_start_tap level=13 localization=english chapterId=3 taskId=2"}},
+        {"a bulb",
+         {"tap RandomLetter/View/Use", "settle"},
+         {"hint_tap level=13 hint_name=RandomLetter status=used"}},
+        {"a flower", {"tap Flower/View/Use", "settle"}, {"hint_tap level=13 hint_name=Flower status=used"}},
+        {"a flower too dear",
+         {"tap Flower/View/Buy", "settle"},
+         {"hint_tap level=13 hint_name=Flower status=no_money", "store_view " + level}},
+        {"a word in the grid",
+         {"reach level", "draw hit", "wait 2", "tap Cell_1_0", "settle"},
+         {"dictionary_view level=13 trigger_screen=level place=grid"}},
+        {"the dictionary",
+         {"reach level", "tap Dictionary", "settle"},
+         {"dictionary_view level=13 trigger_screen=level place=icon"}},
+        {"a video on the level",
+         {"reach level", "tap Video/Watch", "wait 1", "settle", "tap Collect", "settle"},
+         {"rewarded_tap " + level + " item=level_coins",
+          "rewarded_ad_success " + level + " item=level_coins"}},
+        {"the end",
+         {"reach level", "solve"},
+         {"level_complete_view level=13 localization=english chapterId=3 taskId=2",
+          "quests_reward_available level=13 type=daily reward=3"}},
+        {"the season",
+         {"settle", "tap Ok", "settle"},
+         {"seasons_view prize_available=0", "offer_view trigger_screen=seasons level=13 item=golden_pass"}},
+        {"the result's dictionary",
+         {"reach level_complete", "tap Dictionary", "settle"},
+         {"dictionary_view level=13 trigger_screen=level_complete place=icon"}},
+        {"the next level",
+         {"reach level_complete", "tap Next", "settle"},
+         {"level_start_tap level=14 localization=english chapterId=3 taskId=3"}},
+        {"home", {"tap TopBar/Row/BackSlot/Back", "reach home"}, {}},
+        {"the wheel",
+         {"reach home", "tap WonderWheel", "settle"},
+         {"ww_view level=14"},
+         [&] {
+             for (int i = 0; i < 3; ++i) win();
+         }},
+        {"a free spin",
+         {"tap FreeSpin", "settle"},
+         {"ww_spin_tap level=14 spin=1", "ww_prize_collected level=14 spin=1 prize=25_coins"}},
+        {"another",
+         {"tap FreeSpin", "settle"},
+         {"ww_spin_tap level=14 spin=2", "ww_prize_collected level=14 spin=2 prize=50_coins"}},
+        {"a video spin",
+         {"set ads ok", "tap VideoSpin", "wait 1", "settle"},
+         {"ww_spin_tap level=14 spin=3", "rewarded_tap " + home + " item=wonder_wheel",
+          "rewarded_ad_success " + home + " item=wonder_wheel",
+          "ww_prize_collected level=14 spin=3 prize=1_randomLetter"}},
+    };
+    for (const auto& step : steps) {
+        if (step.before) step.before();
+        for (const std::string& command : step.commands) Do(command);
+        EXPECT_THAT(Sent("cloud"), testing::ElementsAreArray(step.sent)) << step.what;
     }
 }
 
