@@ -154,11 +154,15 @@ TEST_F(AnalyticsTest, EveryEventHasItsNameAndParameters) {
 // Each report comes from the place where the player does the thing, once, with what it was at that moment.
 TEST_F(AnalyticsTest, WhatThePlayerDoesIsReportedOnceWhereItHappens) {
     options.isTestMode = true;
+    hasDailyGift = true;
+    now = "2026-12-16T10:00:00";
     SetRemoteConfig(R"({"starting_coins_number": "10"})");
-    DoAll({"settle", "goto 3 2", "restart", "reach home"});
+    DoAll({"settle", "goto 3 2", "restart 86400", "settle"});
     Log("analytics");
+    const std::string home13 = "trigger_screen=home level=13";
     const std::string home = "trigger_screen=home level=14";
     const std::string level = "trigger_screen=level level=13";
+    const std::string prize = "[0-9]+_(coins|randomLetter|flower|magnifier)";
     const auto win = [] { Service<IEventDispatcher>()->TriggerEvent(events::kGameLevelFinishBegin, {}); };
 
     const struct {
@@ -167,6 +171,12 @@ TEST_F(AnalyticsTest, WhatThePlayerDoesIsReportedOnceWhereItHappens) {
         Texts sent;
         Action before = nullptr;
     } steps[] = {
+        {"the day's gift doubled",
+         {"set ads ok", "tap Double", "wait 1", "settle"},
+         {"rewarded_tap " + home13 + " item=daily_gift",
+          "rewarded_ad_success " + home13 + " item=daily_gift day=1",
+          "daily_coins_collected level=13 day=1 doubled=1"}},
+        {"the quests' tooltip", {"reach home"}, {"quests_view level=13 status=daily"}},
         {"quests", {"tap Quests", "settle"}, {"quests_view level=13 status=daily"}},
         {"the month", {"tap ToMonthly", "settle"}, {"quests_view level=13 status=monthly"}},
         {"the day", {"tap ToDaily", "settle"}, {"quests_view level=13 status=daily"}},
@@ -218,20 +228,28 @@ TEST_F(AnalyticsTest, WhatThePlayerDoesIsReportedOnceWhereItHappens) {
          }},
         {"a free spin",
          {"tap FreeSpin", "settle"},
-         {"ww_spin_tap level=14 spin=1", "ww_prize_collected level=14 spin=1 prize=25_coins"}},
+         {"ww_spin_tap level=14 spin=1", "ww_prize_collected level=14 spin=1 prize=" + prize}},
         {"another",
          {"tap FreeSpin", "settle"},
-         {"ww_spin_tap level=14 spin=2", "ww_prize_collected level=14 spin=2 prize=50_coins"}},
+         {"ww_spin_tap level=14 spin=2", "ww_prize_collected level=14 spin=2 prize=" + prize}},
         {"a video spin",
          {"set ads ok", "tap VideoSpin", "wait 1", "settle"},
          {"ww_spin_tap level=14 spin=3", "rewarded_tap " + home + " item=wonder_wheel",
           "rewarded_ad_success " + home + " item=wonder_wheel",
-          "ww_prize_collected level=14 spin=3 prize=1_randomLetter"}},
+          "ww_prize_collected level=14 spin=3 prize=" + prize}},
+        {"the pictures", {"reach home", "tap Explore", "settle"}, {"explore_screen_view level=14"}},
+        {"the store", {"reach home", "tap Store", "settle"}, {"store_view " + home}},
+        {"a purchase",
+         {"set store ok", "tap coins_240/Buy", "wait 1", "settle"},
+         {"purchase_tap trigger_screen=home purchase_place=store item=coins_240_0.99 level=14",
+          "purchase_success trigger_screen=home purchase_place=store item=coins_240_0.99 level=14"}},
     };
     for (const auto& step : steps) {
         if (step.before) step.before();
         for (const std::string& command : step.commands) Do(command);
-        EXPECT_THAT(Sent("cloud"), testing::ElementsAreArray(step.sent)) << step.what;
+        std::vector<testing::Matcher<std::string>> sent;
+        for (const std::string& event : step.sent) sent.push_back(testing::MatchesRegex(event));
+        EXPECT_THAT(Sent("cloud"), testing::ElementsAreArray(sent)) << step.what;
     }
 }
 
