@@ -1,6 +1,9 @@
 #include <map>
 
 #include "core/debug/debug_controller.h"
+#include "core/events/event_names.h"
+#include "core/events/i_event_dispatcher.h"
+#include "core/events/level_events.h"
 #include "core/features/wonder_wheel/i_wonder_wheel_controller.h"
 #include "play/quests_fixture.h"
 
@@ -14,14 +17,18 @@ using Amounts = std::map<int, int>;
 
 class QuestsCountingTest : public test::QuestsFixture {
 protected:
-    void UseEveryKind(int target) {
-        DailyQuests today{.day = 17};
-        for (int kind = 0; kind < kKinds; ++kind) {
-            const auto id = static_cast<QuestId>(kind);
-            today.quests.push_back(
-                {id, id == QuestId::Quest01 ? QuestIntent::RewardedVideo : QuestIntent::None, target, 1});
+    // On the default day, and on those given.
+    void UseEveryKind(int target, std::initializer_list<int> days = {17}) {
+        MonthlyQuests content;
+        for (const int day : days) {
+            DailyQuests& quests = content.dailyQuests.emplace_back(DailyQuests{.day = day});
+            for (int kind = 0; kind < kKinds; ++kind) {
+                const auto id = static_cast<QuestId>(kind);
+                quests.quests.push_back(
+                    {id, id == QuestId::Quest01 ? QuestIntent::RewardedVideo : QuestIntent::None, target, 1});
+            }
         }
-        UseContent({.dailyQuests = {today}});
+        UseContent(content);
     }
 
     static std::vector<QuestProgress> Today() {
@@ -51,6 +58,11 @@ protected:
             Player().CollectReward(Reward{gift, 2}, false);
             Player().TryUseHint(type);
         };
+    }
+    // As far as the prize wheel can tell.
+    static void Win(int levels) {
+        for (int i = 0; i < levels; ++i)
+            Service<IEventDispatcher>()->TriggerEvent(events::kGameLevelFinishBegin, {});
     }
     void WatchVideo() {
         Quests().ShowQuestsDialog();
@@ -107,6 +119,43 @@ TEST_F(QuestsCountingTest, EachKindCountsItsOwnAction) {
     }
     for (const QuestProgress& quest : Today())
         EXPECT_GT(quest.currentAmount, 0) << static_cast<int>(quest.questId) + 1;
+}
+
+// With the wheel and the videos of the shipped settings, played through their dialogs.
+TEST_F(QuestsCountingTest, SpinsAndVideosCountOnceWhereverThePlayerMeetsThem) {
+    SetRemoteConfig(R"({"starting_coins_number": "10"})");
+    DoAll({"settle", "goto 3 2", "restart", "reach home"});
+    UseEveryKind(100000, {17, 18});
+    Win(3);
+    Do("set ads ok");
+
+    const struct {
+        const char* what;
+        Action action;
+        Amounts gains;
+    } steps[] = {
+        {"a video on the level",
+         Run({"tap Play", "settle", "tap Video/Watch", "wait 1", "settle", "tap Collect", "settle",
+              "tap TopBar/Row/BackSlot/Back", "reach home"}),
+         {{20, 1}}},
+        {"a free spin", Run({"tap WonderWheel", "settle", "tap FreeSpin", "settle"}), {{19, 1}}},
+        {"another", Run({"tap FreeSpin", "settle"}), {{19, 1}}},
+        {"a spin for a video", Run({"tap VideoSpin", "wait 1", "settle"}), {{19, 1}, {20, 1}}},
+        {"the quest's own video", [this] { DoAll({"reach home"}), WatchVideo(); }, {{20, 1}}},
+    };
+    for (const auto& step : steps) {
+        Amounts gains = GainsOf(step.action);
+        gains.erase(2);  // leaving the level keeps its points
+        EXPECT_EQ(gains, step.gains) << step.what;
+    }
+
+    // Past midnight, the new day's quests hear the next spin.
+    Do("reach home");
+    Do(fmt::format("away {}", Features().WonderWheelController()->TimeLeft().WholeSeconds() + 1));
+    Do("settle");
+    ASSERT_EQ(Quests().ActiveProgress()->GetDailyProgress()->day, 18);
+    Win(3);
+    EXPECT_EQ(GainsOf(Run({"tap WonderWheel", "settle", "tap FreeSpin", "settle"})), (Amounts{{19, 1}}));
 }
 
 TEST_F(QuestsCountingTest, EachDebugCommandCompletesItsQuest) {
