@@ -166,6 +166,28 @@ TEST_F(QuestsTest, GoStartsALevelFromHomeAndFromTheResultScreen) {
     EXPECT_EQ(Do("state")["level"], 13);
 }
 
+// On the 13th the third row asks for a flower, which comes at level 11.
+TEST_F(QuestsTest, TheFlowerQuestsGoWaitsForTheFlower) {
+    now = "2026-12-13T10:00:00";
+    SetQuestsSetup(R"({"isEnable": true, "levelRequired": 6})");
+    DoAll({"settle", "goto 2 1", "restart", "reach home"});
+    Press("Quests");
+    Press("Row3/Action");
+    EXPECT_THAT(Dialogs(), ElementsAre("IQuestsDialog", "IFlowerUnavailableDialog"));
+    EXPECT_THAT(TextOf("FlowerUnavailableDialog/View/Group/Safe/Window/Body/Message"),
+                testing::HasSubstr("11"));
+    Press("Ok");
+    EXPECT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
+    EXPECT_EQ(Do("state")["screen"], "home");
+
+    DoAll({"tap Close", "settle", "goto 2 6", "reach home"});
+    Press("Quests");
+    Press("Row3/Action");
+    EXPECT_THAT(Dialogs(), ElementsAre("IGameFlowerTooltipDialog")) << "the level, which brings the flower";
+    EXPECT_EQ(Do("state")["screen"], "level");
+    EXPECT_EQ(Do("state")["level"], 11);
+}
+
 TEST_F(QuestsTest, TheVideoQuestIsDoneWithoutLeavingTheDialog) {
     now = "2026-12-05T10:00:00";
     OpenFirstTime();
