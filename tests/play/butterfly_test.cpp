@@ -51,19 +51,6 @@ protected:
         Do("wait 1");
     }
 
-    // The butterfly's reports since the last call, with their parameters.
-    std::vector<std::string> Reported() {
-        std::vector<std::string> events;
-        for (const Json& entry : Log("analytics")) {
-            const std::string name = entry["name"];
-            if (entry["sink"] != "cloud" || !name.starts_with("butterfly")) continue;
-            std::string& event = events.emplace_back(name);
-            for (const auto& [key, value] : entry["params"].items())
-                event += fmt::format(" {}={}", key, value.get<std::string>());
-        }
-        return events;
-    }
-
     static IButterflyController& Controller() { return *Features().ButterflyController(); }
     static bool Is(ButterflyViewState state) {
         return HasAny(Level().butterflyViewComponent->ViewState(), state);
@@ -80,11 +67,12 @@ TEST_F(ButterflyTest, LandsIsCaughtCountsDownAcrossARestartAndPaysOnce) {
         Distance(SceneRoot().Find("Butterfly0")->Position(), Level().gridComponent->GetCellPosition(target)),
         1);
     Catch();
-    EXPECT_THAT(Reported(), ElementsAre("butterfly_catched level=69 butterfly=1"));
+    EXPECT_THAT(Reported({"butterfly"}), ElementsAre("butterfly_catched level=69 butterfly=1"));
     const int before = Coins();
     EXPECT_THAT(TextOf("Wait/Tag/Time"), testing::StartsWith("04:5"));
     DoAll({"tap Countdown/Wait", "wait 0.5"});
-    EXPECT_THAT(Reported(), ElementsAre("butterfly_prize_tap level=69 butterfly=1 status=unavailable"));
+    EXPECT_THAT(Reported({"butterfly"}),
+                ElementsAre("butterfly_prize_tap level=69 butterfly=1 status=unavailable"));
 
     Relaunch(200);
     Do("play 0");
@@ -94,7 +82,8 @@ TEST_F(ButterflyTest, LandsIsCaughtCountsDownAcrossARestartAndPaysOnce) {
     Do("wait 0.5");
     Controller().CollectGift();
     EXPECT_THAT(Do("state")["dialogs"], ElementsAre("IButterflyCollectGiftDialog"));
-    EXPECT_THAT(Reported(), ElementsAre("butterfly_prize_tap level=69 butterfly=1 status=success"));
+    EXPECT_THAT(Reported({"butterfly"}),
+                ElementsAre("butterfly_prize_tap level=69 butterfly=1 status=success"));
     Do("settle");
     EXPECT_EQ(Coins(), before + 15);
     EXPECT_TRUE(Do("state")["dialogs"].empty());

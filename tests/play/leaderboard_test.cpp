@@ -46,8 +46,10 @@ protected:
 
 TEST_F(LeaderboardTest, BothBoardsShowAndTheNicknameIsAskedForUntilItIsGiven) {
     LaunchAtHome(kUnbeatable);
+    Log("analytics");
     DoAll({kOpen, "settle", "tap CreateProfileDialog/View/Group/Safe/Window/Close", "settle", "tap Close",
            "settle"});
+    EXPECT_THAT(Reported({"leaderboard"}), ElementsAre("leaderboard_view level=4 type=monthly"));
     DoAll({kOpen, "settle", "type a я!b"});
     EXPECT_FALSE(IsShown("Submit"));
     DoAll({"type <_9>", "tap Submit", "settle"});
@@ -59,7 +61,9 @@ TEST_F(LeaderboardTest, BothBoardsShowAndTheNicknameIsAskedForUntilItIsGiven) {
 
     DoAll({"restart", "settle", kOpen, "settle"});
     EXPECT_THAT(Dialogs(), ElementsAre("ILeaderboardDialog"));
+    Log("analytics");
     DoAll({"tap AllTime", "wait 0.5"});
+    EXPECT_THAT(Reported({"leaderboard"}), ElementsAre("leaderboard_view level=4 type=alltime"));
     EXPECT_EQ(TextOf("Player/Entry/Name"), "ab_9") << "the server has kept it";
     EXPECT_EQ(TextOf("Player/Entry/Score/Value"), "900000");
     EXPECT_FALSE(IsShown("Row2/Entry/Gift"));

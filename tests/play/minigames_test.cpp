@@ -79,19 +79,6 @@ protected:
         EXPECT_FALSE(ScreenView().container->IsActive());
     }
 
-    // The minigames' reports and those of their videos since the last call, with their parameters.
-    std::vector<std::string> Reported() {
-        std::vector<std::string> events;
-        for (const Json& entry : Log("analytics")) {
-            const std::string name = entry["name"];
-            const bool isVideo = entry["params"].value("item", "") == "minigames_reward";
-            if (entry["sink"] != "cloud" || !(name.starts_with("minigame") || isVideo)) continue;
-            std::string& event = events.emplace_back(name);
-            for (const auto& [key, value] : entry["params"].items())
-                event += fmt::format(" {}={}", key, value.get<std::string>());
-        }
-        return events;
-    }
     bool IsOffered() { return Do("state")["dialogs"] == Json::array({"IMinigamesLauncherDialog"}); }
     std::string Screen() { return Do("state")["screen"]; }
     int Earned() { return Do("state")["coins"].get<int>() - coinsBefore; }
@@ -159,7 +146,7 @@ TEST_F(MinigamesTest, EachTaskShowsItsVerdictAndTheSolvedOnesPayOnce) {
     EXPECT_EQ(Earned(), 40);
     EXPECT_THAT(RowCoins(), ElementsAre("10", "20", "30"));
     EXPECT_EQ(Record()["currentProgress"]["status"], static_cast<int>(ExecuteStatus::Completed));
-    EXPECT_THAT(Reported(),
+    EXPECT_THAT(Reported({"minigame", "rewarded"}),
                 ElementsAre("minigame_view level=5 minigame_id=1", "minigame_start_tap level=5 minigame_id=1",
                             "minigame_complete_view level=5 minigame_id=1 task1_result=true "
                             "task2_result=false task3_result=true"));
@@ -176,8 +163,8 @@ TEST_F(MinigamesTest, OnlyAWatchedVideoPaysAgain) {
     DoAll({"set ads ok", "tap Double"});
     RunUntil([this] { return Earned() > 40; }, 60);
     const std::string video = "trigger_screen=minigames level=4 item=minigames_reward";
-    EXPECT_THAT(Reported(), AllOf(Contains("rewarded_tap " + video).Times(2),
-                                  Contains("rewarded_ad_success " + video).Times(1)));
+    EXPECT_THAT(Reported({"minigame", "rewarded"}), AllOf(Contains("rewarded_tap " + video).Times(2),
+                                                          Contains("rewarded_ad_success " + video).Times(1)));
     EXPECT_THAT(RowCoins(), ElementsAre("20", "20", "60"));
     ExpectLevelFollows();
     EXPECT_EQ(Earned(), 80);

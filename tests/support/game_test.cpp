@@ -124,4 +124,18 @@ std::vector<std::string> GameTest::LogNames(std::string_view channel) {
     return names;
 }
 
+std::vector<std::string> GameTest::Reported(std::initializer_list<std::string_view> prefixes,
+                                            std::string_view sink) {
+    std::vector<std::string> events;
+    for (const Json& entry : Log("analytics")) {
+        const std::string name = entry["name"];
+        const auto isKept = [&name](std::string_view prefix) { return name.starts_with(prefix); };
+        if (entry["sink"] != sink || std::ranges::none_of(prefixes, isKept)) continue;
+        std::string& event = events.emplace_back(name);
+        for (const auto& [key, value] : entry["params"].items())
+            event += " " + key + "=" + value.get<std::string>();
+    }
+    return events;
+}
+
 }  // namespace qv::test

@@ -62,6 +62,11 @@ protected:
     Json Log(std::string_view channel);
     std::vector<std::string> LogNames(std::string_view channel);
 
+    // The analytics events since the last call that one service had, as "name key=value key=value", of
+    // the names that begin with one of the prefixes.
+    std::vector<std::string> Reported(std::initializer_list<std::string_view> prefixes,
+                                      std::string_view sink = "cloud");
+
     // Sets the app up without starting it, so a test can reach its platform before the game does.
     drive::Driver& GetDriver();
 
