@@ -94,15 +94,20 @@ TEST_F(AdsTest, InterstitialsPlayBeforeTheirLevelsExceptAfterAChapter) {
     SetBands(Band(6, 6, 1) + "," + Band(3, 10, 2));
     DoAll({"settle", "goto 1 3", "play 0"});
     Log("ads");
+    Log("analytics");
     std::vector<int> played;
+    std::vector<std::string> reported;
     for (int level = 4; level <= 7; ++level) {
         Do("play 1");
         for (const std::string& placement : Interstitials()) {
             EXPECT_EQ(placement, "level_complete");
             played.push_back(level);
         }
+        std::ranges::move(Reported(), std::back_inserter(reported));
     }
     EXPECT_THAT(played, ElementsAre(5, 7));
+    EXPECT_THAT(reported, ElementsAre("interstitial_ad_success level_complete",
+                                      "interstitial_ad_success level_complete"));
 }
 
 TEST_F(AdsTest, PlayLeadsToTheLevelHoweverTheInterstitialEnds) {
