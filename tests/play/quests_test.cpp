@@ -192,10 +192,15 @@ TEST_F(QuestsTest, TheVideoQuestIsDoneWithoutLeavingTheDialog) {
     now = "2026-12-05T10:00:00";
     OpenFirstTime();
     Do("set ads ok");
+    Log("analytics");
     Press("Row2/Action");
     Do("tap Watch");
     RunUntil([&] { return IsTappable("Collect"); }, 60);
     Press("Collect");
+    const std::string video = "trigger_screen=home level=12 item=quests_popup";
+    EXPECT_THAT(Reported({"rewarded", "quests"}),
+                ElementsAre("rewarded_tap " + video, "rewarded_ad_success " + video,
+                            "quests_reward_available level=12 type=daily reward=2"));
     EXPECT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
     EXPECT_EQ(TextOf("Row2/Bar/Progress"), "1/1");
 }
