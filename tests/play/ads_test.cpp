@@ -205,11 +205,13 @@ TEST_F(AdsTest, TheViewerReportsEveryEndingOnce) {
     Do("set ads skip");
     View();
     EXPECT_THAT(heard, ElementsAre("unwatched", "lost", "hidden"));
+    EXPECT_THAT(Reported(), IsEmpty()) << "a video that was not watched to its end did not fail";
 
     Do("set ads fail");
     View();
     Tap("Fail/Close");
     EXPECT_THAT(heard, ElementsAre("lost", "hidden"));
+    EXPECT_THAT(Reported(), ElementsAre("rewarded_ad_fail daily_gift"));
 
     Do("set ads nofill");
     View();
@@ -218,12 +220,14 @@ TEST_F(AdsTest, TheViewerReportsEveryEndingOnce) {
     Do("set ads ok");
     Tap("Retry");
     EXPECT_THAT(heard, ElementsAre("watched", "won", "hidden"));
+    EXPECT_THAT(Reported(), ElementsAre("rewarded_ad_fail daily_gift", "rewarded_ad_fail daily_gift"));
 
     Do("set network off");
     View();
     EXPECT_THAT(heard, IsEmpty());
     Tap("Ok");
     EXPECT_THAT(heard, ElementsAre("lost", "hidden"));
+    EXPECT_THAT(Reported(), IsEmpty());
     EXPECT_FALSE(IsDialogOpen());
 }
 
