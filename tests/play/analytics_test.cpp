@@ -251,6 +251,10 @@ TEST_F(AnalyticsTest, WhatThePlayerDoesIsReportedOnceWhereItHappens) {
         for (const std::string& event : step.sent) sent.push_back(testing::MatchesRegex(event));
         EXPECT_THAT(Sent("cloud"), testing::ElementsAreArray(sent)) << step.what;
     }
+    const std::string coins = std::to_string(Service<IPlayerDataController>()->PlayerData().coins);
+    EXPECT_THAT(Properties(),
+                IsSupersetOf({Pair("rewarded_ads_viewed", "3"), Pair("purchases_number", "1"),
+                              Pair("coins_240_0.99", "1"), Pair("coins_available", coins.c_str())}));
 }
 
 TEST_F(AnalyticsTest, RevenueGoesToAttributionOnlyAndCountsBecomeProperties) {

@@ -2,6 +2,8 @@
 #include "core/features/i_feature_provider.h"
 #include "features/leaderboard/leaderboard_component.h"
 #include "features/leaderboard/leaderboard_dialog.h"
+#include "platform/analytics/product_analytics.h"
+#include "platform/platform.h"
 #include "support/game_test.h"
 
 namespace qv::test {
@@ -55,6 +57,7 @@ TEST_F(LeaderboardTest, BothBoardsShowAndTheNicknameIsAskedForUntilItIsGiven) {
     DoAll({"type <_9>", "tap Submit", "settle"});
     EXPECT_EQ(TextOf("Player/Entry/Name"), "ab_9");
     EXPECT_EQ(TextOf("Row1/Entry/Name"), "ab_9");
+    EXPECT_EQ(GetDriver().GetPlatform().Get<ProductAnalytics>().UserProperties().at("username"), "ab_9");
     EXPECT_THAT(TextOf("TimeLeft/Countdown"), testing::StartsWith("01:59:"));
     DoAll({"tap Row2/Entry/Gift", "wait 0.8"});
     EXPECT_EQ(TextOf("Full/Coins/Amount"), "700");
