@@ -52,6 +52,8 @@ protected:
 TEST_F(OffersTest, BuyingNothingLeadsToALightPackAndAfterAPauseToTheStarterAgain) {
     Begin();
     Meet("Starter");
+    EXPECT_THAT(Reported({"offer"}),
+                testing::ElementsAre("offer_view trigger_screen=home level=4 item=small_pack medium_pack "));
     ExpectNoOfferAfter(2 * kHour + 60);
     Relaunch(kHour);
     Meet("Light");
@@ -136,6 +138,11 @@ TEST_F(OffersTest, TheWelcomeOfferComesOnceBeforeItsLevel) {
     Meet("Welcome");
     const int before = Coins();
     Buy("welcome_pack");
+    const std::string bought =
+        "trigger_screen=level purchase_place=smart_offer_popup item=welcome_pack_1.99 level=5";
+    EXPECT_THAT(Reported({"offer", "purchase"}),
+                testing::ElementsAre("offer_view trigger_screen=level level=5 item=welcome_pack ",
+                                     "purchase_tap " + bought, "purchase_success " + bought));
     EXPECT_EQ(Coins(), before + 1200);
     DoAll({"reach level", "restart"});
     EXPECT_NE(ErrorOf("reach IWelcomePackOfferDialog"), "");
