@@ -119,7 +119,17 @@ TEST_F(SeasonsTest, FreeAndGoldenRewardsPayOnceAcrossRestarts) {
 
     DoAll({"tap Stage1/Free/Take", "wait 1"});
     EXPECT_THAT(Dialogs(), ElementsAre("ISeasonsDialog", "ISeasonsRewardDialog"));
-    DoAll({"settle", "tap Stage2/Golden/Take", "wait 1", "kill", "settle"});
+    DoAll({"settle", "tap Stage2/Golden/Take", "wait 1"});
+    const std::string bought =
+        "trigger_screen=home purchase_place=seasons_popup item=golden_pass_4.99 level=4";
+    EXPECT_THAT(Reported({"seasons", "offer", "purchase"}),
+                ElementsAre("seasons_prize_collected stage=3", "seasons_prize_collected stage=1",
+                            "seasons_prize_collected stage=99", "seasons_view prize_available=1",
+                            "offer_view trigger_screen=seasons level=4 item=golden_pass",
+                            "purchase_tap " + bought, "purchase_success " + bought,
+                            "seasons_prize_collected stage=1", "seasons_prize_collected stage=2"))
+        << "every claim is reported, also one that is refused";
+    DoAll({"kill", "settle"});
     EXPECT_EQ(Coins(), coins + 10 + 200);
     EXPECT_FALSE(Seasons().ClaimReward(1, true));
     EXPECT_FALSE(Seasons().ClaimReward(2, false));
