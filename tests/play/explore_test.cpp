@@ -15,7 +15,6 @@ namespace qv::test {
 namespace {
 
 using explore::ExploreChapterComponent;
-using testing::Contains;
 using testing::IsEmpty;
 
 class ExploreTest : public GameTest {
@@ -50,7 +49,7 @@ protected:
 TEST_F(ExploreTest, OpensAtTheCurrentChapterWhoseCardAloneStartsTheLevel) {
     using enum ExploreChapterComponent::State;
     OpenAt(9, 6);
-    EXPECT_THAT(LogNames("analytics"), Contains("explore_screen_view"));
+    EXPECT_THAT(Reported({"explore"}), testing::ElementsAre("explore_screen_view level=74"));
     EXPECT_EQ(TextOf("Chapter9/Title"), "Savanna Sunset");
     EXPECT_EQ(TextOf("Chapter9/Levels"), "Levels 69-81");
     EXPECT_EQ(TextOf("Chapter9/Picture/Active/Bar/Progress"), "5/13");

@@ -73,7 +73,8 @@ TEST_F(PromptsTest, ThreeStarsLeadToFeedbackThatReachesTheServer) {
     Tap("Star3");
     Tap("Rate");
     EXPECT_THAT(Dialogs(), ElementsAre("IFeedbackDialog"));
-    EXPECT_THAT(LogNames("analytics"), Contains("rate_app_custom_received"));
+    EXPECT_THAT(Reported({"rate_app"}),
+                ElementsAre("rate_app_custom_view level=10", "rate_app_custom_received level=10 rating=3"));
     DoAll({"type Ещё «слов», пожалуйста!", "tap Send", "wait 1", "reach IMessageDialog"});
     EXPECT_THAT(TextOf("MessageDialog/View/Group/Safe/Window/Body/Message"), HasSubstr("Спасибо"));
     EXPECT_THAT(Posts(), ElementsAre("feedback 200 settings: Ещё «слов», пожалуйста!"));
