@@ -31,16 +31,6 @@ protected:
     void Tap(const std::string& path) { DoAll({"tap " + path, "wait 1", "settle"}); }
 
     int Magnifiers() { return Do("state")["hints"].value("Magnifier", 0); }
-
-    std::vector<std::string> VideoReports() {
-        std::vector<std::string> names;
-        for (const Json& entry : Log("analytics")) {
-            if (entry["sink"] == "attribution" &&
-                entry["params"].value("item", "") == "increased_reward_chapter")
-                names.push_back(entry["name"]);
-        }
-        return names;
-    }
 };
 
 TEST_F(ChapterEndTest, ChapterFoursGiftIsDoubledOnceByAWatchedVideoAndNotByASkippedOne) {
@@ -58,7 +48,8 @@ TEST_F(ChapterEndTest, ChapterFoursGiftIsDoubledOnceByAWatchedVideoAndNotByASkip
     RunUntil([this] { return Do("state")["screen"] == "level"; });
     EXPECT_EQ(Do("state")["chapter"], 5);
     EXPECT_EQ(Magnifiers(), before + 2);
-    EXPECT_THAT(VideoReports(), ElementsAre("rewarded_tap", "rewarded_ad_success"));
+    const std::string video = "trigger_screen=level_complete level=26 item=increased_reward_chapter";
+    EXPECT_THAT(Reported({"rewarded"}), ElementsAre("rewarded_tap " + video, "rewarded_ad_success " + video));
 }
 
 TEST_F(ChapterEndTest, TheEndOfTheSetIsAnnouncedThereAndOnHomeAfterARestart) {
