@@ -47,9 +47,11 @@ TEST_F(QuestsTest, AQuestPaysItsOwnDaysCoinsOnceAlsoAcrossARestart) {
 TEST_F(QuestsTest, AReadyPackOpensTheCalendarByItselfAndPaysOnce) {
     OpenFirstTime();
     EarnSixStars();
+    Log("analytics");
     DoAll({"restart", "settle"});
     ASSERT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
     EXPECT_EQ(TextOf("Monthly/Heading/Stars/Count"), "6/18");
+    EXPECT_THAT(Reported({"quests"}), ElementsAre("quests_view level=12 status=monthly"));
 
     const int coins = Coins();
     Press("Gift2/Box");
@@ -59,6 +61,7 @@ TEST_F(QuestsTest, AReadyPackOpensTheCalendarByItselfAndPaysOnce) {
     Do("wait 4");
     EXPECT_THAT(Dialogs(), ElementsAre("IQuestsDialog"));
     EXPECT_FALSE(IsShown("Gift1/Box"));
+    EXPECT_THAT(Reported({"quests"}), ElementsAre("quests_reward_collected level=12 type=monthly reward=1"));
 
     Press("Close");
     Press("Quests");
