@@ -251,7 +251,8 @@ TEST_F(QuestsTest, ADayThatTheContentLacksKeepsTheMonth) {
     UseContent(content);
     Log("analytics");
     NextDay();
-    EXPECT_THAT(LogNames("analytics"), testing::Contains("debug"));
+    EXPECT_THAT(Reported({"debug"}),
+                ElementsAre("debug sender=QuestsComponent message=No quests for day 18"));
     EXPECT_EQ(Quests().ActiveProgress(), nullptr);
     NextDay();
     EXPECT_EQ(Quests().ActiveProgress()->GetStartsCount(), 1);
