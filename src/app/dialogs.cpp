@@ -7,15 +7,15 @@
 #include "features/explore/explore_dialog.h"
 #include "features/leaderboard/leaderboard_layouts.h"
 #include "features/minigames/dialogs/dialog_layouts.h"
+#include "features/notices/notices.h"
 #include "features/prize_wheel/wonder_wheel_layouts.h"
 #include "features/prompts/feedback_dialog.h"
 #include "features/prompts/rate_us_dialog.h"
 #include "features/quests/view/quests_collect_reward_dialog.h"
 #include "features/quests/view/quests_dialog.h"
 #include "features/seasons/season_layouts.h"
-#include "features/small_dialogs/cheats_dialog.h"
-#include "features/small_dialogs/notices.h"
-#include "features/small_dialogs/settings_dialog.h"
+#include "features/settings/cheats_dialog.h"
+#include "features/settings/settings_dialog.h"
 #include "features/welcome_gift/welcome_gift_dialog.h"
 #include "game/hints/hint_layouts.h"
 #include "game/vocabulary/vocabulary_layouts.h"
@@ -106,14 +106,14 @@ std::vector<DialogTemplate> Dialogs() {
         DialogTemplate::Of<prompts::IRateUsDialog>(prompts::BuildRateUsDialog),
         DialogTemplate::Of<IFeedbackDialog>(prompts::BuildFeedbackDialog),
         DialogTemplate::Of<IWordsFeedbackDialog>(prompts::BuildWordsFeedbackDialog),
-        DialogTemplate::Of<ISettingsDialog>(small_dialogs::BuildSettingsDialog),
-        DialogTemplate::Of<ICheatsDialog>(small_dialogs::BuildCheatsDialog),
-        DialogTemplate::Of<IMessageDialog>(small_dialogs::BuildMessageDialog),
-        DialogTemplate::Of<INoInternetDialog>(small_dialogs::BuildNoInternetDialog),
-        DialogTemplate::Of<IServerUnavailableDialog>(small_dialogs::BuildServerUnavailableDialog),
-        DialogTemplate::Of<INoLevelsDialog>(small_dialogs::BuildNoLevelsDialog),
-        DialogTemplate::Of<IFlowerUnavailableDialog>(small_dialogs::BuildFlowerUnavailableDialog),
-        DialogTemplate::Of<IVersionUpdateDialog>(small_dialogs::BuildVersionUpdateDialog),
+        DialogTemplate::Of<ISettingsDialog>(settings::BuildSettingsDialog),
+        DialogTemplate::Of<ICheatsDialog>(settings::BuildCheatsDialog),
+        DialogTemplate::Of<IMessageDialog>(notices::BuildMessageDialog),
+        DialogTemplate::Of<INoInternetDialog>(notices::BuildNoInternetDialog),
+        DialogTemplate::Of<IServerUnavailableDialog>(notices::BuildServerUnavailableDialog),
+        DialogTemplate::Of<INoLevelsDialog>(notices::BuildNoLevelsDialog),
+        DialogTemplate::Of<IFlowerUnavailableDialog>(notices::BuildFlowerUnavailableDialog),
+        DialogTemplate::Of<IVersionUpdateDialog>(notices::BuildVersionUpdateDialog),
     };
 }
 

@@ -1,8 +1,11 @@
 #include <climits>
 
+#include "core/records/file_storage.h"
 #include "core/util/collection_util.h"
 #include "core/util/math_util.h"
+#include "core/util/secure_random.h"
 #include "core/util/string_util.h"
+#include "core/util/version.h"
 #include "support/engine_test.h"
 
 namespace qv {
@@ -21,9 +24,7 @@ TEST(StringUtil, Formats) {
         {StringUtil::ToShortView(INT_MAX), " 2147.5m"},
         {StringUtil::WrapTag("x", "<b>"), "<b>x</b>"},
         {StringUtil::RemoveSquareBrackets("[a]b]"), "ab"},
-        {StringUtil::ToUnderscore("LevelComplete"), "level_complete"},
-        {StringUtil::ToUnderscore("ABC"), "a_b_c"},
-        {StringUtil::EncodeSHA1("uncompleted_requests"), "06ccc2b33e47ebf242f975f2d34d1ba0f94ac8cc"},
+        {FileStorageBase::FileNameOf("uncompleted_requests"), "06ccc2b33e47ebf242f975f2d34d1ba0f94ac8cc"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
@@ -33,23 +34,23 @@ TEST(StringUtil, FindsBracketsOnlyInOrderAndOnOneLine) {
     for (const char* text : {"][", "[a\n]", ""}) EXPECT_FALSE(StringUtil::InSquareBrackets(text)) << text;
 }
 
-TEST(StringUtil, ComparesVersions) {
-    EXPECT_EQ(StringUtil::Compare2Version("1.11.2", "1.11.10"), -1);
-    EXPECT_EQ(StringUtil::Compare2Version("1.2.0", "1.2"), 1);
-    EXPECT_EQ(StringUtil::Compare2Version("1.02", "1.2"), 0);
+TEST(CompareVersions, ComparesNumberByNumber) {
+    EXPECT_EQ(CompareVersions("1.11.2", "1.11.10"), -1);
+    EXPECT_EQ(CompareVersions("1.2.0", "1.2"), 1);
+    EXPECT_EQ(CompareVersions("1.02", "1.2"), 0);
     for (const char* text : {"", "abc", "1", "1.", "1..2", "1.-2", "1.2x", "1.2.3.4.5", "1.99999999999"}) {
-        EXPECT_EQ(StringUtil::Compare2Version(text, "1.0"), std::nullopt) << text;
-        EXPECT_EQ(StringUtil::Compare2Version("1.0", text), std::nullopt) << text;
+        EXPECT_EQ(CompareVersions(text, "1.0"), std::nullopt) << text;
+        EXPECT_EQ(CompareVersions("1.0", text), std::nullopt) << text;
     }
 }
 
-TEST(StringUtil, MakesFreshCredentialsOfTheAgreedShape) {
-    EXPECT_THAT(StringUtil::GenerateUUID(),
+TEST(SecureRandom, MakesFreshCredentialsOfTheAgreedShape) {
+    EXPECT_THAT(SecureRandom::GenerateUUID(),
                 testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
-    EXPECT_THAT(StringUtil::GenerateKey(200), testing::MatchesRegex("[A-Za-z0-9]{200}"));
-    EXPECT_EQ(StringUtil::GenerateKey(-1), "");
-    EXPECT_NE(StringUtil::GenerateUUID(), StringUtil::GenerateUUID());
-    EXPECT_NE(StringUtil::GenerateKey(32), StringUtil::GenerateKey(32));
+    EXPECT_THAT(SecureRandom::GenerateKey(200), testing::MatchesRegex("[A-Za-z0-9]{200}"));
+    EXPECT_EQ(SecureRandom::GenerateKey(-1), "");
+    EXPECT_NE(SecureRandom::GenerateUUID(), SecureRandom::GenerateUUID());
+    EXPECT_NE(SecureRandom::GenerateKey(32), SecureRandom::GenerateKey(32));
 }
 
 TEST(MathUtil, NormalizesToOneOutsideTheRange) {

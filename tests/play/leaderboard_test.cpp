@@ -19,17 +19,9 @@ class LeaderboardTest : public GameTest {
 protected:
     LeaderboardTest() {
         now = "2026-12-31T22:00:00";
-        Json remote{{"leaderboards_setup", {{"isEnable", true}, {"levelRequired", 4}}}};
-        for (const char* other :
-             {"daily_gift_setup", "free_gift_setup", "quests_setup", "wonder_wheel_setup", "season_setup"})
-            remote[other] = {{"isEnable", false}, {"levelRequired", 999}};
+        Json remote = HomeFeaturesOffBut("leaderboards_setup");
+        remote["leaderboards_setup"] = {{"isEnable", true}, {"levelRequired", 4}};
         SetRemoteConfig(remote.dump());
-    }
-
-    void LaunchAtHome(int happiness) {
-        DoAll({"settle", "goto 1 4"});
-        player->UpdateHappiness(happiness);
-        DoAll({"restart", "settle"});
     }
 
     void OpenAndSign() { DoAll({kOpen, "settle", "type Ann", "tap Submit", "settle"}); }

@@ -32,18 +32,10 @@ protected:
                                         {"freePass", coins(10 * n)},
                                         {"goldenPass", coins(100 * n)}});
         }
-        Json remote{
-            {"season_setup", {{"isEnable", true}, {"levelRequired", levelRequired}, {"seasons", {season}}}}};
-        for (const char* other : {"daily_gift_setup", "free_gift_setup", "quests_setup", "wonder_wheel_setup",
-                                  "leaderboards_setup"})
-            remote[other] = {{"isEnable", false}, {"levelRequired", 999}};
+        Json remote = HomeFeaturesOffBut("season_setup");
+        remote["season_setup"] = {
+            {"isEnable", true}, {"levelRequired", levelRequired}, {"seasons", {season}}};
         SetRemoteConfig(remote.dump());
-    }
-
-    void LaunchAtHome(int happiness) {
-        DoAll({"settle", "goto 1 4"});
-        player->UpdateHappiness(happiness);
-        DoAll({"restart", "settle"});
     }
 
     void Away(int days) { DoAll({"away " + std::to_string(days * kDay), "wait 1"}); }

@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "core/player/i_player_data_controller.h"
+#include "core/registry/services.h"
 #include "drive/screen.h"
 #include "drive/script.h"
 #include "platform/files.h"
@@ -90,6 +92,21 @@ void GameTest::RunUntil(const std::function<bool()>& condition, double seconds, 
 
 void GameTest::SetRemoteConfig(std::string_view json) {
     WriteFileAtomically(options.remoteConfigFile, json);
+}
+
+GameTest::Json GameTest::HomeFeaturesOffBut(std::string_view kept) {
+    Json remote = Json::object();
+    for (const char* key : {"daily_gift_setup", "free_gift_setup", "quests_setup", "wonder_wheel_setup",
+                            "season_setup", "leaderboards_setup"}) {
+        if (key != kept) remote[key] = {{"isEnable", false}, {"levelRequired", 999}};
+    }
+    return remote;
+}
+
+void GameTest::LaunchAtHome(int happiness) {
+    DoAll({"settle", "goto 1 4"});
+    Service<IPlayerDataController>()->UpdateHappiness(happiness);
+    DoAll({"restart", "settle"});
 }
 
 bool GameTest::IsShown(std::string_view pathEnding) {

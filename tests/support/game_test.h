@@ -51,6 +51,13 @@ protected:
     // A JSON object of remote key to value, for this launch and those after it.
     void SetRemoteConfig(std::string_view json);
 
+    // Remote values that keep every feature that greets the home screen out of the way but `kept`, which
+    // the test then sets up as it needs.
+    static Json HomeFeaturesOffBut(std::string_view kept);
+
+    // Launches again at the home screen after level 1-4, with that many happiness points.
+    void LaunchAtHome(int happiness);
+
     bool IsShown(std::string_view pathEnding);
     bool IsTappable(std::string_view pathEnding);
     std::string TextOf(std::string_view pathEnding);

@@ -1,7 +1,7 @@
 #include "core/bootstrap/app_version_component.h"
 
 #include "core/bootstrap/app_metadata_config.h"
-#include "core/util/string_util.h"
+#include "core/util/version.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -30,7 +30,7 @@ std::string AppVersionComponent::StoreVersion() const {
 }
 
 bool AppVersionComponent::CanUpdate() const {
-    return StringUtil::Compare2Version(CurrentVersion(), StoreVersion()).value_or(0) < 0;
+    return CompareVersions(CurrentVersion(), StoreVersion()).value_or(0) < 0;
 }
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include "core/events/app_events.h"
 #include "core/events/i_event_dispatcher.h"
 #include "core/time/time_util.h"
-#include "core/util/string_util.h"
+#include "core/util/version.h"
 #include "engine/loop/engine.h"
 
 namespace qv {
@@ -45,7 +45,7 @@ void Bootstrap::BeginSession() {
 bool Bootstrap::IsFirstLaunch() const {
     constexpr std::string_view kLastVersionJudgedByStoredVersion = "1.11.2";
     const std::optional<int> order =
-        StringUtil::Compare2Version(appVersionComponent->CurrentVersion(), kLastVersionJudgedByStoredVersion);
+        CompareVersions(appVersionComponent->CurrentVersion(), kLastVersionJudgedByStoredVersion);
     return order.value_or(0) > 0 ? _data->sessionCount < 2 : appVersionComponent->IsFirstLaunch();
 }
 

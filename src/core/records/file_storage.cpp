@@ -1,9 +1,15 @@
 #include "core/records/file_storage.h"
 
+#include <fmt/format.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <vector>
+
 #include "core/config/base_config.h"
 #include "core/records/aes_operation.h"
-#include "core/util/string_util.h"
 #include "engine/base/log.h"
+#include "engine/base/utf8.h"
 #include "engine/loop/engine.h"
 #include "platform/data_files.h"
 #include "platform/platform.h"
@@ -11,6 +17,8 @@
 namespace qv {
 
 namespace {
+
+constexpr std::string_view kFileNameSuffix = "724386";
 
 struct StorageSettings {
     std::string secretKey;
@@ -38,8 +46,18 @@ Routine WaitFor(std::shared_ptr<const bool> isDone) {
 
 FileStorageBase::FileStorageBase(std::string_view folder, std::string_view name)
     : _secretKey(Config<StorageConfig>().Settings().secretKey),
-      _filePath(fmt::format("{}/{}", folder, StringUtil::EncodeSHA1(name))) {
+      _filePath(fmt::format("{}/{}", folder, FileNameOf(name))) {
     AesOperation::CheckKey(_secretKey);
+}
+
+std::string FileStorageBase::FileNameOf(std::string_view name) {
+    std::vector<unsigned char> utf32;
+    for (const char32_t letter : unicode::Decode(name) + unicode::Decode(kFileNameSuffix)) {
+        for (const int shift : {0, 8, 16, 24}) utf32.push_back(static_cast<unsigned char>(letter >> shift));
+    }
+    std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
+    SHA1(utf32.data(), utf32.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 RoutineHandle FileStorageBase::Read(std::function<void(std::string_view)> parse, Action onDone) {

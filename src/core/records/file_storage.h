@@ -15,6 +15,9 @@ public:
     // Below the data folder.
     const std::string& FilePath() const { return _filePath; }
 
+    // The name of a storage's file: 40 hexadecimal digits. Saves are found by it, so it never changes.
+    static std::string FileNameOf(std::string_view name);
+
     RoutineHandle DeleteAsync();
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/online/leaderboard_data.h"
-#include "core/util/string_util.h"
+#include "core/util/secure_random.h"
 #include "online/api/api_response.h"
 
 // What the game and its server say to each other; docs/server.md has the table.
@@ -25,7 +25,9 @@ struct CredentialsModel {
     std::string password;
     QV_FIELDS(username, password)
 
-    static CredentialsModel Generate() { return {StringUtil::GenerateUUID(), StringUtil::GenerateKey(8)}; }
+    static CredentialsModel Generate() {
+        return {SecureRandom::GenerateUUID(), SecureRandom::GenerateKey(8)};
+    }
 };
 
 struct AuthRegisterDto {

@@ -4,6 +4,7 @@
 #include "core/player/i_player_data_controller.h"
 #include "core/time/i_time_controller.h"
 #include "core/time/time_util.h"
+#include "core/util/secure_random.h"
 #include "engine/base/log.h"
 #include "online/analytics/analytics_texts.h"
 #include "online/api/api_service_component.h"
@@ -116,7 +117,7 @@ Task<ApiServiceComponent::SignInAttempt> ApiServiceComponent::AttemptAsync(std::
 AuthRegisterDto ApiServiceComponent::Registration(const CredentialsModel& credentials) const {
     return {.login = credentials.username,
             .password = credentials.password,
-            .nickname = "Player-" + StringUtil::GenerateKey(8),
+            .nickname = "Player-" + SecureRandom::GenerateKey(8),
             .platform = PlatformName(),
             .language = LanguageName(),
             .score = _playerDataController ? _playerDataController->PlayerData().happiness : 0};

@@ -1,5 +1,7 @@
 #include "online/api/uncompleted_requests.h"
 
+#include "core/util/secure_random.h"
+
 namespace qv::online {
 
 std::optional<std::string_view> CachedApiRequestArgs::KnownPath() const {
@@ -21,7 +23,7 @@ std::vector<CachedApiRequestArgs>& UncompletedRequestsCache::Requests() {
 }
 
 RoutineHandle UncompletedRequestsCache::AddAsync(ApiRequestArgs args) {
-    Requests().push_back({.id = StringUtil::GenerateKey(8), .args = std::move(args)});
+    Requests().push_back({.id = SecureRandom::GenerateKey(8), .args = std::move(args)});
     return _file.SaveAsync();
 }
 

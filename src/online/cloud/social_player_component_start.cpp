@@ -7,7 +7,7 @@
 #include "core/time/actual_timer_component.h"
 #include "core/time/i_time_controller.h"
 #include "core/time/time_util.h"
-#include "core/util/string_util.h"
+#include "core/util/secure_random.h"
 #include "core/util/wtf_exception.h"
 #include "engine/base/log.h"
 #include "online/cloud/social_player_component.h"
@@ -110,7 +110,7 @@ Routine SocialPlayerComponent::InitPlayerProfile() {
         throw WTFException(std::current_exception(), "InitPlayerProfile | ERROR");
     }
     const PlayerProfile* known = _playerProfileRepository->UserData();
-    const PlayerProfile profile = known ? *known : PlayerProfile{"Player-" + StringUtil::GenerateKey(8)};
+    const PlayerProfile profile = known ? *known : PlayerProfile{"Player-" + SecureRandom::GenerateKey(8)};
     if (_analyticsManager) _analyticsManager->SendLeaderboardUsername(profile.name);
     if (!known) co_await _playerProfileRepository->Add(profile);
 }

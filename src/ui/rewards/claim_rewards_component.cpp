@@ -1,9 +1,6 @@
 #include "ui/rewards/claim_rewards_component.h"
 
-#include <algorithm>
-
 #include "engine/effects/particle_system.h"
-#include "ui/theme/kit_rewards.h"
 
 namespace qv {
 
@@ -15,25 +12,9 @@ constexpr double kFlyInterval = 0.1;
 }  // namespace
 
 IClaimRewardsComponent& ClaimRewardsComponent::SetRewards(const RewardsPack& rewardsPack) {
-    _giftboxComponent = nullptr;
-    for (RewardBoxComponentUI* box : giftboxComponents) {
-        box->SetActive(false);
-        if (!_giftboxComponent && box->Id() == rewardsPack.id) _giftboxComponent = box;
-    }
-
-    _rewardComponents.clear();
-    for (RewardComponentUI* item : rewardComponents) {
-        const auto reward = std::ranges::find(rewardsPack.rewards, item->RewardType(), &Reward::type);
-        if (reward == rewardsPack.rewards.end()) {
-            item->HideImmediately();
-            continue;
-        }
-        item->iconImg->SetSprite(kit::RewardSprite(reward->type, reward->amount));
-        item->SetText(std::to_string(reward->amount));
-        item->ShowImmediately();
-        item->DisableContainer();
-        _rewardComponents.push_back(item);
-    }
+    PackOnShow shown = SetUpPack(rewardsPack, giftboxComponents, rewardComponents);
+    _giftboxComponent = shown.box;
+    _rewardComponents = std::move(shown.items);
     return *this;
 }
 

@@ -28,7 +28,7 @@ public:
 private:
     Routine Reveal();
 
-    std::vector<IRewardComponentUI*> _rewardComponents;
+    std::vector<RewardComponentUI*> _rewardComponents;
     IRewardBoxComponentUI* _giftboxComponent = nullptr;
     float _showRewardDuration = 1.5f;
     bool _isGiftboxEnable = false;

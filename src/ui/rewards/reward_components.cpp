@@ -1,6 +1,8 @@
 #include "ui/rewards/reward_components.h"
 
+#include "core/util/collection_util.h"
 #include "core/util/transform_util.h"
+#include "ui/theme/kit_rewards.h"
 
 namespace qv {
 
@@ -12,6 +14,28 @@ constexpr float kOpenLidAngle = 75;
 constexpr float kBoxDrop = 630;
 
 }  // namespace
+
+PackOnShow SetUpPack(const RewardsPack& pack, const std::vector<RewardBoxComponentUI*>& boxes,
+                     const std::vector<RewardComponentUI*>& slots) {
+    PackOnShow shown;
+    for (RewardBoxComponentUI* box : boxes) {
+        box->SetActive(false);
+        if (!shown.box && box->Id() == pack.id) shown.box = box;
+    }
+    for (RewardComponentUI* item : slots) {
+        const Reward* reward = CollectionUtil::FindBy(pack.rewards, &Reward::type, item->RewardType());
+        if (!reward) {
+            item->HideImmediately();
+            continue;
+        }
+        item->iconImg->SetSprite(kit::RewardSprite(reward->type, reward->amount));
+        item->SetText(std::to_string(reward->amount));
+        item->ShowImmediately();
+        item->DisableContainer();
+        shown.items.push_back(item);
+    }
+    return shown;
+}
 
 Vec2 RewardComponentUI::PositionOnCanvas() const {
     return TransformUtil::GetPositionOnCanvas(iconImg->GetNode());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/components/container_component.h"
+#include "core/rewards/reward.h"
 #include "core/rewards/reward_views.h"
 #include "core/sound/sound_behaviour.h"
 #include "core/view/text_field_behaviour.h"
@@ -53,6 +54,16 @@ public:
     Image* itemImg = nullptr;
     TextFieldBehaviour* amountTf = nullptr;
 };
+
+// What a dialog that hands over a pack shows of it.
+struct PackOnShow {
+    RewardBoxComponentUI* box = nullptr;    // the first of the boxes with the pack's id, or none
+    std::vector<RewardComponentUI*> items;  // the slots of the pack's types, in the slots' order
+};
+
+// Hides every box, fills the slots of the pack's types and shows them, and hides the other slots.
+PackOnShow SetUpPack(const RewardsPack& pack, const std::vector<RewardBoxComponentUI*>& boxes,
+                     const std::vector<RewardComponentUI*>& slots);
 
 // These dress `root` in the size that it has; 220x280 suits them. The amount is white, for a backdrop.
 RewardComponentUI& BuildRewardItem(Node& root, RewardType type);

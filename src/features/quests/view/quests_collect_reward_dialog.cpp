@@ -1,10 +1,8 @@
 #include "features/quests/view/quests_collect_reward_dialog.h"
 
-#include "core/util/collection_util.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/tween/tween.h"
-#include "ui/theme/kit_rewards.h"
 
 namespace qv::quests {
 
@@ -16,25 +14,9 @@ constexpr double kReadingTime = 1.5;
 }  // namespace
 
 IQuestsCollectRewardDialog& QuestsCollectRewardDialog::Set(const MonthlyQuestReward& pack) {
-    _giftbox = nullptr;
-    for (RewardBoxComponentUI* box : giftboxComponents) {
-        box->SetActive(false);
-        if (!_giftbox && box->Id() == pack.id) _giftbox = box;
-    }
-
-    _items.clear();
-    for (RewardComponentUI* item : rewardComponents) {
-        const Reward* reward = CollectionUtil::FindBy(pack.rewards, &Reward::type, item->RewardType());
-        if (!reward) {
-            item->HideImmediately();
-            continue;
-        }
-        item->iconImg->SetSprite(kit::RewardSprite(reward->type, reward->amount));
-        item->SetText(std::to_string(reward->amount));
-        item->ShowImmediately();
-        item->DisableContainer();
-        _items.push_back(item);
-    }
+    PackOnShow shown = SetUpPack(pack, giftboxComponents, rewardComponents);
+    _giftbox = shown.box;
+    _items = std::move(shown.items);
     return *this;
 }
 

@@ -1,7 +1,7 @@
-#include "features/small_dialogs/cheats_dialog.h"
+#include "features/settings/cheats_dialog.h"
 #include "ui/theme/kit_dialog.h"
 
-namespace qv::small_dialogs {
+namespace qv::settings {
 
 namespace {
 
@@ -47,4 +47,4 @@ CheatsDialog& BuildCheatsDialog(Node& root) {
     return dialog;
 }
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::settings

@@ -1,4 +1,4 @@
-#include "features/small_dialogs/settings_dialog.h"
+#include "features/settings/settings_dialog.h"
 
 #include "core/bootstrap/global.h"
 #include "core/features/feedback/feedback_dialogs.h"
@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "platform/url_opener.h"
 
-namespace qv::small_dialogs {
+namespace qv::settings {
 
 namespace {
 
@@ -98,4 +98,4 @@ Routine SettingsDialog::ShowMessageDialog(std::string term) {
     if (auto* message = _dialogFactory->GetDialog<IMessageDialog>()) message->Set(term).Show();
 }
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::settings

@@ -1,6 +1,6 @@
-#include "features/small_dialogs/notices.h"
+#include "features/notices/notices.h"
 
-namespace qv::small_dialogs {
+namespace qv::notices {
 
 IMessageDialog& MessageDialog::Set(std::string textTerm, Action action, TextParams textParams) {
     messageTf->SetText(textTerm).Apply(textParams);
@@ -28,4 +28,4 @@ void VersionUpdateDialog::RemoveListeners() {
     cancelBtn->ClickAction.Remove(this, &VersionUpdateDialog::OnCancelButton);
 }
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::notices

@@ -7,7 +7,7 @@ namespace qv {
 class TextInput;
 }
 
-namespace qv::small_dialogs {
+namespace qv::settings {
 
 // A tester's tool. Outside test mode it never shows.
 class CheatsDialog final : public DialogComponent, public ICheatsDialog {
@@ -38,4 +38,4 @@ private:
 
 CheatsDialog& BuildCheatsDialog(Node& root);
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::settings

@@ -5,7 +5,7 @@
 #include "ui/dialogs/dialog_component.h"
 
 // The dialogs that tell the player something and close.
-namespace qv::small_dialogs {
+namespace qv::notices {
 
 class NoInternetDialog final : public DialogComponent, public INoInternetDialog {};
 class ServerUnavailableDialog final : public DialogComponent, public IServerUnavailableDialog {};
@@ -49,4 +49,4 @@ MessageDialog& BuildMessageDialog(Node& root);
 FlowerUnavailableDialog& BuildFlowerUnavailableDialog(Node& root);
 VersionUpdateDialog& BuildVersionUpdateDialog(Node& root);
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::notices

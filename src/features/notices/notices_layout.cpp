@@ -1,8 +1,8 @@
-#include "features/small_dialogs/notices.h"
+#include "features/notices/notices.h"
 #include "ui/theme/kit_dialog.h"
 #include "ui/theme/kit_effects.h"
 
-namespace qv::small_dialogs {
+namespace qv::notices {
 
 namespace {
 
@@ -67,4 +67,4 @@ VersionUpdateDialog& BuildVersionUpdateDialog(Node& root) {
     return dialog;
 }
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::notices

@@ -1,4 +1,4 @@
-#include "features/small_dialogs/cheats_dialog.h"
+#include "features/settings/cheats_dialog.h"
 
 #include <charconv>
 #include <limits>
@@ -13,7 +13,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 
-namespace qv::small_dialogs {
+namespace qv::settings {
 
 namespace {
 
@@ -96,4 +96,4 @@ void CheatsDialog::OnResetButton() {
     Platform::Current().GetKeyValueStore().DeleteAll();
 }
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::settings

@@ -11,7 +11,7 @@ class IMarketManager;
 class INetManager;
 }  // namespace qv
 
-namespace qv::small_dialogs {
+namespace qv::settings {
 
 class SettingsDialog final : public DialogComponent, public ISettingsDialog {
 public:
@@ -49,4 +49,4 @@ private:
 
 SettingsDialog& BuildSettingsDialog(Node& root);
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::settings

@@ -1,7 +1,7 @@
-#include "features/small_dialogs/settings_dialog.h"
+#include "features/settings/settings_dialog.h"
 #include "ui/theme/kit_dialog.h"
 
-namespace qv::small_dialogs {
+namespace qv::settings {
 
 namespace {
 
@@ -50,4 +50,4 @@ SettingsDialog& BuildSettingsDialog(Node& root) {
     return dialog;
 }
 
-}  // namespace qv::small_dialogs
+}  // namespace qv::settings
