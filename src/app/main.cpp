@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "engine/render/window.h"
+#include "ui/theme/palette.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ int Play(CommandLine line) {
     App::Check(options);
     Window window({.title = "Quillvane",
                    .size = options.windowSize,
-                   .icon = options.assetFolder / "pictures/app_icon.png"});
+                   .icon = options.assetFolder / "pictures/app_icon.png",
+                   .openingColour = kit::kNight});
     options.windowSize = window.Size();
     options.seed = std::random_device()();
 

@@ -20,6 +20,7 @@ LAUNCHES = 5
 WATCHED_SECONDS = 4
 LONGEST_WAIT = 60
 SAME_CONTROL = 12  # a difference between pictures
+OPENING_COLOUR = (0x14, 0x10, 0x3A)  # the window's until its first pictures are ready
 # Presents would come up in front of the home screen, and the others never keep still.
 REMOTE_VALUES = {
     "daily_gift_setup": {"isEnable": False},
@@ -69,6 +70,12 @@ class Bench:
         row = self._frame[-4 * WIDTH * 20 :][: 4 * WIDTH]
         return any(row[1::4])
 
+    def is_pictured(self):
+        """Whether the middle of the window shows more than the opening colour."""
+        at = len(self._frame) - 4 * WIDTH * (HEIGHT // 2) + 4 * (WIDTH // 2)
+        blue, green, red = self._frame[at : at + 3]
+        return (red, green, blue) not in (OPENING_COLOUR, (0, 0, 0))
+
     @contextlib.contextmanager
     def running(self, command):
         run = Run(self.desktop, command)
@@ -113,17 +120,20 @@ def measure(programs, folder):
 
     with Desktop(SIZE, folder) as desktop:
         bench = Bench(desktop, folder)
-        bare_starts, starts, homes = [], [], []
+        bare_starts, starts, pictures, homes = [], [], [], []
         for _ in range(LAUNCHES):
             with bench.running([programs / "quillvane-bare-window"]) as run:
                 bare_starts.append(run.first_frame)
                 bare_memory = run.peak_megabytes()
             with bench.running(command) as run:
                 starts.append(run.first_frame)
+                pictures.append(run.seconds_until(bench.is_pictured, 0.002))
                 homes.append(run.seconds_until(lambda: play.is_shown(desktop), 0.02))
         bare, start = statistics.median(bare_starts), statistics.median(starts)
         ratio = f"{start / bare:.2f} times ({start:.3f} s against {bare:.3f})"
         yield "First frame", ratio, "1.5 times a bare window"
+        picture = statistics.median(pictures)
+        yield "The splash picture drawn", f"{picture / bare:.2f} times ({picture:.3f} s)", ""
         yield "A returning player's home screen", f"{statistics.median(homes):.2f} s", "2.5 s"
 
         with bench.running(command) as run:

@@ -72,6 +72,15 @@ void Renderer::Present(const Stage& stage) {
     SDL_RenderPresent(_renderer);
 }
 
+void Renderer::Fill(Color colour) {
+    const auto channel = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
+    SDL_SetRenderDrawColor(_renderer, channel(colour.r), channel(colour.g), channel(colour.b), 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderPresent(_renderer);
+}
+
 Bitmap Renderer::Capture(const Stage& stage) {
     const PixelSize size{static_cast<int>(stage.WindowSize().x), static_cast<int>(stage.WindowSize().y)};
     const Handle target = CreateTexture(size, SDL_TEXTUREACCESS_TARGET);

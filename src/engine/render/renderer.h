@@ -28,6 +28,8 @@ public:
     bool Prepare(const DrawList& list);
 
     void Present(const Stage& stage);
+    // Shows one colour over the whole window.
+    void Fill(Color colour);
     Bitmap Capture(const Stage& stage);
 
     // After the graphics device was reset.

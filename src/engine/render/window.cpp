@@ -83,7 +83,8 @@ bool LookAlike(const DrawList& first, const DrawList& second) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) : _window(Open(options), SDL_DestroyWindow) {
+Window::Window(const WindowOptions& options)
+    : _openingColour(options.openingColour), _window(Open(options), SDL_DestroyWindow) {
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.width, kSmallestSize.height);
     if (SDL_Surface* icon = options.icon.empty() ? nullptr : IMG_Load(options.icon.c_str())) {
         SDL_SetWindowIcon(_window.get(), icon);
@@ -114,6 +115,9 @@ void Window::Run(Engine& engine) {
     }
     _renderer = std::make_unique<Renderer>(_window.get());
     SDL_ShowWindow(_window.get());
+    // The first pictures take the graphics driver a while to take in, and an empty window would show
+    // black or whatever was behind it.
+    _renderer->Fill(_openingColour);
 
     auto nextFrame = Steady::now();
     while (true) {

@@ -21,6 +21,8 @@ struct WindowOptions {
     std::string title;
     std::optional<Vec2> size;  // by default a portrait window that fits the display
     std::filesystem::path icon;
+    // What the window shows from the moment it opens until the first frame's pictures are ready to draw.
+    Color openingColour = Color::Black();
 };
 
 // The desktop host: shows an engine's stage, feeds it input and paces its frames.
@@ -46,6 +48,7 @@ private:
     Vec2 ToPixels(int x, int y) const;
 
     VideoSystem _video{VideoSystem::Output::Display};
+    Color _openingColour;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<Renderer> _renderer;
     std::optional<long> _shownRevision;  // none when the window must be drawn again in any case
