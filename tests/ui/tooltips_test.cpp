@@ -195,6 +195,21 @@ TEST_F(TooltipTest, AHintsTooltipFinishesLateAndIsDestroyed) {
     EXPECT_FALSE(dialog);
 }
 
+TEST_F(TooltipTest, AHintsLitCopyShowsTheStockThatTheBackdropDimsOnItsButton) {
+    auto& bulb = scene->Instantiate("Bulb", BuildRandomLetterTooltip);
+    auto& flower = scene->Instantiate("Flower", BuildFlowerTooltip);
+    const int bulbs = player->PlayerData().HintAmount(HintType::RandomLetter);
+    ASSERT_GT(bulbs, 0);
+    ASSERT_TRUE(player->TryUseHint(HintType::Flower));
+    ASSERT_EQ(player->PlayerData().HintAmount(HintType::Flower), 0);
+    bulb.ShowTooltip();
+    flower.ShowTooltip();
+    RunSeconds(0.6);
+    EXPECT_TRUE(bulb.countObj->IsActiveInHierarchy());
+    EXPECT_EQ(bulb.countTf->GetText(), fmt::format("x{}", bulbs));
+    EXPECT_FALSE(flower.countObj->IsActiveInHierarchy());
+}
+
 TEST_F(TooltipTest, FollowsItsControlInEveryWindow) {
     Node& control = kit::Child(kit::SafeArea(*scene), "Bank", {132, 132});
     control.Add<TooltipAnchor>(TooltipTarget::BonusWords);
