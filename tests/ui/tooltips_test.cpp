@@ -2,6 +2,7 @@
 #include "core/features/quests/concrete_monthly_quest.h"
 #include "core/features/quests/i_quests_controller.h"
 #include "core/features/seasons/i_seasons_controller.h"
+#include "core/market/i_sale_badge_component.h"
 #include "core/view/tooltip_anchor.h"
 #include "ui/coins/coins_ui_component.h"
 #include "ui/player_ui_test.h"
@@ -262,6 +263,28 @@ TEST_F(TooltipTest, RemoveAdsBorrowsTheCounter) {
     EXPECT_FALSE(counter.canvasGroup->BlocksRaycasts());
     Choose("Ok");
     EXPECT_TRUE(counter.IsCurrentMaster(&counter));
+}
+
+TEST_F(TooltipTest, RemoveAdsPointsAtTheCounterFromBelowItsSaleBadge) {
+    struct Badge final : BaseBehaviour, ISaleBadgeComponent {
+        bool IsShown() const override { return true; }
+        void Show() override {}
+        void Hide() override {}
+        void SetEnable(bool) override {}
+    };
+    const CoinsUiParts parts{
+        .saleBadge = [](Node& node) -> ISaleBadgeComponent& { return node.Add<Badge>(); }};
+    auto& counter =
+        scene->Instantiate("Coins", [&](Node& root) -> auto& { return BuildCoinsUi(root, parts); });
+    counter.Show();
+    FeatureTooltipDialog& dialog = DialogOf<IRemoveAdsTooltipDialog>();
+    dialog.ShowTooltip();
+    Showing();
+    const Rect badge = counter.GetNode().Find("SaleBadge")->CanvasRect();
+    const Rect pointer = dialog.GetNode().Find("Pointer")->CanvasRect();
+    EXPECT_TRUE(dialog.GetNode().Find("Pointer")->IsActiveInHierarchy());
+    EXPECT_LT(pointer.Max().y, badge.min.y);
+    EXPECT_GT(pointer.Max().x, badge.min.x);
 }
 
 TEST_F(TooltipTest, TheMessageWindowsButtonWorksOnce) {

@@ -171,8 +171,8 @@ FeedbackTooltipDialog& BuildFeedbackTooltip(Node& root) {
 
 RemoveAdsTooltipDialog& BuildRemoveAdsTooltip(Node& root) {
     auto& dialog = AddTooltip<RemoveAdsTooltipDialog>(root);
-    const TooltipCallout& callout =
-        AddOnlyPage(dialog, {TooltipTarget::Store, "remove_ads", "tooltips/got_it"});
+    TooltipCallout& callout = AddOnlyPage(dialog, {TooltipTarget::Store, "remove_ads", "tooltips/got_it"});
+    callout.gapBelow = 80;  // below the sale badge that may hang under the counter, which is lifted over it
     kit::Illustration(*callout.bubble, "icons/no_ads", 180).GetNode().SetSiblingIndex(0);
     return dialog;
 }
