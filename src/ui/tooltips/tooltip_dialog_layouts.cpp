@@ -178,8 +178,11 @@ RemoveAdsTooltipDialog& BuildRemoveAdsTooltip(Node& root) {
 }
 
 WonderWheelButtonTooltipDialog& BuildWonderWheelButtonTooltip(Node& root) {
-    return SideButtonTooltip<WonderWheelButtonTooltipDialog>(
-        root, {TooltipTarget::WonderWheel, "wheel", "tooltips/open"}, "icons/prize_wheel");
+    auto& dialog = SideButtonTooltip<WonderWheelButtonTooltipDialog>(
+        root, {TooltipTarget::WonderWheel, "wheel", "tooltips/open"}, "icons/prize_wheel", 48);
+    kit::Tag(kit::Child(dialog.featureBtn->GetNode(), "Ready", {160, 48}, {0, -8}, anchor::kBottom),
+             "prize_wheel/spin");
+    return dialog;
 }
 
 LeaderboardButtonTooltipDialog& BuildLeaderboardButtonTooltip(Node& root) {
