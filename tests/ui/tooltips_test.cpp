@@ -2,11 +2,13 @@
 #include "core/features/quests/concrete_monthly_quest.h"
 #include "core/features/quests/i_quests_controller.h"
 #include "core/features/seasons/i_seasons_controller.h"
+#include "core/features/wonder_wheel/i_wonder_wheel_controller.h"
 #include "core/market/i_sale_badge_component.h"
 #include "core/view/tooltip_anchor.h"
 #include "ui/coins/coins_ui_component.h"
 #include "ui/player_ui_test.h"
 #include "ui/theme/kit.h"
+#include "ui/tooltips/feature_button_tooltips.h"
 #include "ui/tooltips/tooltip_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 #include "ui/tooltips/tooltip_dialog_layouts.h"
@@ -65,6 +67,31 @@ struct FakeLeaderboard : ILeaderboardController {
     bool isOnline = false;
 };
 
+struct FakeWheel : IWonderWheelController {
+    const WonderWheelSettings& Settings() const override { return settings; }
+    bool IsEnable() const override { return true; }
+    bool IsWinCondition() const override { return isUnlocked; }
+    int WinCountCondition() const override { return 0; }
+    int TodayWinCount() const override { return 0; }
+    int DailySpinsCount() const override { return 4; }
+    int SpinsLeft() const override { return spinsLeft; }
+    int CurrentSpinCount() const override { return 1; }
+    TimeSpan TimeLeft() const override { return {}; }
+    const std::vector<WonderWheelReward>& Rewards() const override { return rewards; }
+    const std::vector<KeyValueCounter>& RewardMultipliers() const override { return multipliers; }
+    bool IsCurrentSpinFree() override { return true; }
+    int GetSpinResultId() override { return 0; }
+    void OnSpin(int) override {}
+    void ShowWonderWheelDialog(Action onComplete) override { Call(onComplete); }
+    void TryAutoShowWonderWheelDialog(Action onFail, Action) override { Call(onFail); }
+
+    WonderWheelSettings settings;
+    std::vector<WonderWheelReward> rewards;
+    std::vector<KeyValueCounter> multipliers;
+    bool isUnlocked = true;
+    int spinsLeft = 3;
+};
+
 class TooltipTest : public PlayerUiTest {
 protected:
     void SetUp() override {
@@ -77,6 +104,7 @@ protected:
             DialogTemplate::Of<ISeasonInfoTooltipDialog>(BuildSeasonsInfoTooltip),
             DialogTemplate::Of<IQuestsIntroTooltipDialog>(BuildQuestsIntroTooltip),
             DialogTemplate::Of<ILeaderboardButtonTooltipDialog>(BuildLeaderboardButtonTooltip),
+            DialogTemplate::Of<IWonderWheelButtonTooltipDialog>(BuildWonderWheelButtonTooltip),
         };
         Start();
     }
@@ -85,6 +113,7 @@ protected:
         StartScene();
         features->seasonsComponent.controller = &seasons;
         features->questsComponent.controller = &quests;
+        features->wonderWheelComponent.controller = &wheel;
         controller = &scene->Add<TooltipController>();
         controller->Initialize();
     }
@@ -114,6 +143,7 @@ protected:
     FakeSeasons seasons;
     FakeQuests quests;
     FakeLeaderboard leaderboard;
+    FakeWheel wheel;
     TooltipController* controller = nullptr;
     int callbacks = 0;
 };
@@ -209,6 +239,23 @@ TEST_F(TooltipTest, AHintsLitCopyShowsTheStockThatTheBackdropDimsOnItsButton) {
     EXPECT_TRUE(bulb.countObj->IsActiveInHierarchy());
     EXPECT_EQ(bulb.countTf->GetText(), fmt::format("x{}", bulbs));
     EXPECT_FALSE(flower.countObj->IsActiveInHierarchy());
+}
+
+TEST_F(TooltipTest, TheWheelsLitCopyShowsItsSpinsAndWhetherItIsUnlocked) {
+    for (const bool isUnlocked : {true, false}) {
+        SCOPED_TRACE(isUnlocked);
+        wheel.isUnlocked = isUnlocked;
+        wheel.spinsLeft = isUnlocked ? 3 : 1;
+        auto& dialog =
+            dynamic_cast<WonderWheelButtonTooltipDialog&>(DialogOf<IWonderWheelButtonTooltipDialog>());
+        dialog.ShowTooltip();
+        Showing();
+        EXPECT_EQ(dialog.spinAmountTf->GetText(), std::to_string(wheel.spinsLeft));
+        EXPECT_EQ(dialog.spinView->IsActiveInHierarchy(), isUnlocked);
+        EXPECT_EQ(dialog.warningView->IsActiveInHierarchy(), !isUnlocked);
+        Choose("Ok");
+        RunSeconds(0.6);
+    }
 }
 
 TEST_F(TooltipTest, FollowsItsControlInEveryWindow) {

@@ -180,8 +180,12 @@ RemoveAdsTooltipDialog& BuildRemoveAdsTooltip(Node& root) {
 WonderWheelButtonTooltipDialog& BuildWonderWheelButtonTooltip(Node& root) {
     auto& dialog = SideButtonTooltip<WonderWheelButtonTooltipDialog>(
         root, {TooltipTarget::WonderWheel, "wheel", "tooltips/open"}, "icons/prize_wheel", 48);
-    kit::Tag(kit::Child(dialog.featureBtn->GetNode(), "Ready", {160, 48}, {0, -8}, anchor::kBottom),
-             "prize_wheel/spin");
+    Node& disc = dialog.featureBtn->GetNode();
+    dialog.spinView = &kit::Child(disc, "Ready", {160, 48}, {0, -8}, anchor::kBottom);
+    kit::Tag(*dialog.spinView, "prize_wheel/spin");
+    dialog.warningView = &kit::Child(disc, "Lock", {68, 68}, {-20, 16}, anchor::kBottomRight);
+    kit::Picture(*dialog.warningView, "icons/padlock");
+    dialog.spinAmountTf = &kit::Badge(kit::Child(disc, "Count", {52, 52}, {-16, -16}, anchor::kTopRight));
     return dialog;
 }
 
