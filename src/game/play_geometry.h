@@ -11,6 +11,8 @@ inline constexpr Edges kGridMargins{.left = 36, .top = 215, .right = 36, .bottom
 
 // Centres, from anchor::kBottom.
 inline constexpr Vec2 kPreviewCenter{0, 815};
+// Lower than the preview, so that the ribbon clears the grid's lowest row as it pops up past its size.
+inline constexpr Vec2 kGreetingCenter{0, 780};
 inline constexpr Vec2 kWheelCenter{0, 415};
 inline constexpr Vec2 kLeftUpperButton{-440, 690};  // the wheel's own shuffle button
 inline constexpr Vec2 kLeftMiddleButton{-440, 480};

@@ -1,4 +1,5 @@
 #include "core/happiness/i_happiness_points_controller.h"
+#include "game/widgets/greeting_component.h"
 #include "play/level_fixture.h"
 
 namespace qv {
@@ -162,6 +163,27 @@ TEST_F(LevelWordsTest, TheLastWordIsHighlightedOnce) {
     Draw({"tsn"});
     Do("wait 3");
     EXPECT_THAT(LogNames("sounds"), Contains("word_highlight").Times(1));
+}
+
+// The ribbon pops up, overshooting, under a crossword of six rows that fills its area.
+TEST_F(LevelWordsTest, TheGreetingKeepsClearOfTheCrossword) {
+    Enter();
+    Draw({"stone", "tone", "sent", "nest", "son"});
+    const game::IGridComponent& grid = *Level().gridComponent;
+    float lowestCell = std::numeric_limits<float>::max();
+    for (const Word& word : Player().ChapterProgress()->taskProgress.wordsProgress) {
+        for (const Letter& letter : word.map)
+            lowestCell = std::min(lowestCell, grid.GetCellPosition(letter.Point()).y - grid.CellSize().y / 2);
+    }
+    const Node& ribbon = *dynamic_cast<game::GreetingComponent&>(*Level().greetingComponent).container;
+    Do("draw nose");
+    RunUntil([&] { return ribbon.IsActiveInHierarchy(); });
+    float highestRibbon = ribbon.CanvasRect().Max().y;
+    RunUntil([&] {
+        highestRibbon = std::max(highestRibbon, ribbon.CanvasRect().Max().y);
+        return !ribbon.IsActiveInHierarchy();
+    });
+    EXPECT_LE(highestRibbon, lowestCell);
 }
 
 TEST_F(LevelWordsTest, PlayWaitsForTheQueuedPopUpsInTheirOrder) {

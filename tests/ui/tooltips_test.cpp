@@ -2,10 +2,13 @@
 #include "core/features/quests/concrete_monthly_quest.h"
 #include "core/features/quests/i_quests_controller.h"
 #include "core/features/seasons/i_seasons_controller.h"
+#include "core/features/wonder_wheel/i_wonder_wheel_controller.h"
+#include "core/market/i_sale_badge_component.h"
 #include "core/view/tooltip_anchor.h"
 #include "ui/coins/coins_ui_component.h"
 #include "ui/player_ui_test.h"
 #include "ui/theme/kit.h"
+#include "ui/tooltips/feature_button_tooltips.h"
 #include "ui/tooltips/tooltip_component.h"
 #include "ui/tooltips/tooltip_controller.h"
 #include "ui/tooltips/tooltip_dialog_layouts.h"
@@ -64,6 +67,31 @@ struct FakeLeaderboard : ILeaderboardController {
     bool isOnline = false;
 };
 
+struct FakeWheel : IWonderWheelController {
+    const WonderWheelSettings& Settings() const override { return settings; }
+    bool IsEnable() const override { return true; }
+    bool IsWinCondition() const override { return isUnlocked; }
+    int WinCountCondition() const override { return 0; }
+    int TodayWinCount() const override { return 0; }
+    int DailySpinsCount() const override { return 4; }
+    int SpinsLeft() const override { return spinsLeft; }
+    int CurrentSpinCount() const override { return 1; }
+    TimeSpan TimeLeft() const override { return {}; }
+    const std::vector<WonderWheelReward>& Rewards() const override { return rewards; }
+    const std::vector<KeyValueCounter>& RewardMultipliers() const override { return multipliers; }
+    bool IsCurrentSpinFree() override { return true; }
+    int GetSpinResultId() override { return 0; }
+    void OnSpin(int) override {}
+    void ShowWonderWheelDialog(Action onComplete) override { Call(onComplete); }
+    void TryAutoShowWonderWheelDialog(Action onFail, Action) override { Call(onFail); }
+
+    WonderWheelSettings settings;
+    std::vector<WonderWheelReward> rewards;
+    std::vector<KeyValueCounter> multipliers;
+    bool isUnlocked = true;
+    int spinsLeft = 3;
+};
+
 class TooltipTest : public PlayerUiTest {
 protected:
     void SetUp() override {
@@ -76,6 +104,7 @@ protected:
             DialogTemplate::Of<ISeasonInfoTooltipDialog>(BuildSeasonsInfoTooltip),
             DialogTemplate::Of<IQuestsIntroTooltipDialog>(BuildQuestsIntroTooltip),
             DialogTemplate::Of<ILeaderboardButtonTooltipDialog>(BuildLeaderboardButtonTooltip),
+            DialogTemplate::Of<IWonderWheelButtonTooltipDialog>(BuildWonderWheelButtonTooltip),
         };
         Start();
     }
@@ -84,6 +113,7 @@ protected:
         StartScene();
         features->seasonsComponent.controller = &seasons;
         features->questsComponent.controller = &quests;
+        features->wonderWheelComponent.controller = &wheel;
         controller = &scene->Add<TooltipController>();
         controller->Initialize();
     }
@@ -113,6 +143,7 @@ protected:
     FakeSeasons seasons;
     FakeQuests quests;
     FakeLeaderboard leaderboard;
+    FakeWheel wheel;
     TooltipController* controller = nullptr;
     int callbacks = 0;
 };
@@ -195,6 +226,38 @@ TEST_F(TooltipTest, AHintsTooltipFinishesLateAndIsDestroyed) {
     EXPECT_FALSE(dialog);
 }
 
+TEST_F(TooltipTest, AHintsLitCopyShowsTheStockThatTheBackdropDimsOnItsButton) {
+    auto& bulb = scene->Instantiate("Bulb", BuildRandomLetterTooltip);
+    auto& flower = scene->Instantiate("Flower", BuildFlowerTooltip);
+    const int bulbs = player->PlayerData().HintAmount(HintType::RandomLetter);
+    ASSERT_GT(bulbs, 0);
+    ASSERT_TRUE(player->TryUseHint(HintType::Flower));
+    ASSERT_EQ(player->PlayerData().HintAmount(HintType::Flower), 0);
+    bulb.ShowTooltip();
+    flower.ShowTooltip();
+    RunSeconds(0.6);
+    EXPECT_TRUE(bulb.countObj->IsActiveInHierarchy());
+    EXPECT_EQ(bulb.countTf->GetText(), fmt::format("x{}", bulbs));
+    EXPECT_FALSE(flower.countObj->IsActiveInHierarchy());
+}
+
+TEST_F(TooltipTest, TheWheelsLitCopyShowsItsSpinsAndWhetherItIsUnlocked) {
+    for (const bool isUnlocked : {true, false}) {
+        SCOPED_TRACE(isUnlocked);
+        wheel.isUnlocked = isUnlocked;
+        wheel.spinsLeft = isUnlocked ? 3 : 1;
+        auto& dialog =
+            dynamic_cast<WonderWheelButtonTooltipDialog&>(DialogOf<IWonderWheelButtonTooltipDialog>());
+        dialog.ShowTooltip();
+        Showing();
+        EXPECT_EQ(dialog.spinAmountTf->GetText(), std::to_string(wheel.spinsLeft));
+        EXPECT_EQ(dialog.spinView->IsActiveInHierarchy(), isUnlocked);
+        EXPECT_EQ(dialog.warningView->IsActiveInHierarchy(), !isUnlocked);
+        Choose("Ok");
+        RunSeconds(0.6);
+    }
+}
+
 TEST_F(TooltipTest, FollowsItsControlInEveryWindow) {
     Node& control = kit::Child(kit::SafeArea(*scene), "Bank", {132, 132});
     control.Add<TooltipAnchor>(TooltipTarget::BonusWords);
@@ -247,6 +310,28 @@ TEST_F(TooltipTest, RemoveAdsBorrowsTheCounter) {
     EXPECT_FALSE(counter.canvasGroup->BlocksRaycasts());
     Choose("Ok");
     EXPECT_TRUE(counter.IsCurrentMaster(&counter));
+}
+
+TEST_F(TooltipTest, RemoveAdsPointsAtTheCounterFromBelowItsSaleBadge) {
+    struct Badge final : BaseBehaviour, ISaleBadgeComponent {
+        bool IsShown() const override { return true; }
+        void Show() override {}
+        void Hide() override {}
+        void SetEnable(bool) override {}
+    };
+    const CoinsUiParts parts{
+        .saleBadge = [](Node& node) -> ISaleBadgeComponent& { return node.Add<Badge>(); }};
+    auto& counter =
+        scene->Instantiate("Coins", [&](Node& root) -> auto& { return BuildCoinsUi(root, parts); });
+    counter.Show();
+    FeatureTooltipDialog& dialog = DialogOf<IRemoveAdsTooltipDialog>();
+    dialog.ShowTooltip();
+    Showing();
+    const Rect badge = counter.GetNode().Find("SaleBadge")->CanvasRect();
+    const Rect pointer = dialog.GetNode().Find("Pointer")->CanvasRect();
+    EXPECT_TRUE(dialog.GetNode().Find("Pointer")->IsActiveInHierarchy());
+    EXPECT_LT(pointer.Max().y, badge.min.y);
+    EXPECT_GT(pointer.Max().x, badge.min.x);
 }
 
 TEST_F(TooltipTest, TheMessageWindowsButtonWorksOnce) {

@@ -12,8 +12,6 @@ namespace qv::game {
 
 namespace {
 
-constexpr float kTagHeight = 46;
-constexpr Vec2 kTagOffset{0, -8};
 constexpr Vec2 kPromptSize{720, 120};
 constexpr std::string_view kPickTerm = "level/pick_cell";
 
@@ -34,12 +32,14 @@ template <class View>
 void AddFaces(View& view, Node& parent, Vec2 size) {
     view.useView = &kit::Child(parent, "Use", size);
     kit::RoundFace(*view.useView, IconOf(view.type), kit::kWhite);
-    view.countView = &kit::Child(*view.useView, "Count", {104, kTagHeight}, kTagOffset, anchor::kBottom);
+    view.countView =
+        &kit::Child(*view.useView, "Count", kit::kSideTagSize, kit::kSideTagOffset, anchor::kBottom);
     view.countTf = &kit::Tag(*view.countView, "misc/times_value");
 
     view.buyView = &kit::Child(parent, "Buy", size);
     kit::RoundFace(*view.buyView, IconOf(view.type), kit::kWhite);
-    Node& price = kit::Child(*view.buyView, "Price", {size.x, kTagHeight}, kTagOffset, anchor::kBottom);
+    Node& price = kit::Child(*view.buyView, "Price", {size.x, kit::kSideTagSize.y}, kit::kSideTagOffset,
+                             anchor::kBottom);
     kit::Plate(price, 1);
     kit::Picture(kit::Child(price, "Coin", {40, 40}, {24, 0}, anchor::kLeft), "icons/coin");
     view.costTf = &kit::ValueLabel(price.AddChild("Value").Fill({46, 2, 12, 2}), kit::kTag);

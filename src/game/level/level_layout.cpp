@@ -72,7 +72,7 @@ void AddPlayArea(LevelComponent& level, Node& play) {
 
     level.answerFlyVfx = &BuildAnswerFlyVfx(play.AddChild("FlyingLetters"));
     level.greetingComponent = &BuildGreeting(
-        kit::Child(play, "Greeting", kGreetingSize, geometry::kPreviewCenter, anchor::kBottom));
+        kit::Child(play, "Greeting", kGreetingSize, geometry::kGreetingCenter, anchor::kBottom));
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TextFieldComponent& PlainLabel(Node& node, const TextStyle& font, std::string te
 
 // A value on a dark pill, as under a round button; and on a rose badge.
 LocalizedTextFieldComponent& Tag(Node& node, std::string_view term = kValueTerm);
+// A tag's place under a round side button of 132 units, from its bottom.
+inline constexpr Vec2 kSideTagSize{104, 46};
+inline constexpr Vec2 kSideTagOffset{0, -8};
 LocalizedTextFieldComponent& Badge(Node& node, std::string_view term = kValueTerm);
 
 // --- Bars and lists

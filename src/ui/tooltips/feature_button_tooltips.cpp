@@ -24,6 +24,16 @@ void FeatureButtonTooltipDialog::OnTooltipHideComplete() {
     if (!features || !OpenFeature(*features, Guard([this] { Finish(); }))) Finish();
 }
 
+void WonderWheelButtonTooltipDialog::OnWillShow() {
+    FeatureButtonTooltipDialog::OnWillShow();
+    const IWonderWheelController* wheel =
+        _featureProvider ? _featureProvider->WonderWheelController() : nullptr;
+    const bool isUnlocked = wheel && wheel->IsWinCondition();
+    spinAmountTf->Apply(ValueParam(wheel ? wheel->SpinsLeft() : 0));
+    spinView->SetActive(isUnlocked);
+    warningView->SetActive(!isUnlocked);
+}
+
 bool WonderWheelButtonTooltipDialog::OpenFeature(const IFeatureProvider& features, Action onClosed) {
     IWonderWheelController* wheel = features.WonderWheelController();
     if (wheel) wheel->ShowWonderWheelDialog(std::move(onClosed));

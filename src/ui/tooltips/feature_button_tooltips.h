@@ -25,6 +25,15 @@ private:
 
 class WonderWheelButtonTooltipDialog final : public FeatureButtonTooltipDialog,
                                              public IWonderWheelButtonTooltipDialog {
+public:
+    // The copy shows what the wheel's button shows: the spins left, and a spin tag or a padlock.
+    ITextFieldComponent* spinAmountTf = nullptr;
+    Node* spinView = nullptr;
+    Node* warningView = nullptr;
+
+protected:
+    void OnWillShow() override;
+
 private:
     bool OpenFeature(const IFeatureProvider& features, Action onClosed) override;
 };

@@ -1,5 +1,7 @@
 #include "ui/tooltips/feature_tooltip_dialog.h"
 
+#include "core/player/i_player_data_controller.h"
+#include "core/registry/services.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/tween/tween.h"
 
@@ -27,6 +29,15 @@ void FeatureTooltipDialog::OnShowBegin() {
 
 void FeatureTooltipDialog::OnHideBegin() {
     tween::Fade(*otherCanvasGroup, 0, kFadeTime);
+}
+
+void GameTooltipDialog::OnWillShow() {
+    FeatureTooltipDialog::OnWillShow();
+    if (!countObj) return;
+    const IPlayerDataController* player = Services::Get<IPlayerDataController>();
+    const int stock = player ? player->PlayerData().HintAmount(hintType) : 0;
+    countObj->SetActive(stock > 0);
+    countTf->Apply(ValueParam(stock));
 }
 
 Routine GameTooltipDialog::FinishAndGo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hints/hint_type.h"
 #include "core/tooltips/tooltip_dialogs.h"
 #include "ui/dialogs/dialog_component.h"
 
@@ -34,6 +35,15 @@ private:
 // A hint's tooltip. It finishes a moment after it has hidden, while the hint shows what it does, and is
 // then destroyed.
 class GameTooltipDialog : public FeatureTooltipDialog {
+public:
+    // Under the lit copy of a hint's button, the player's stock of it, as the button shows it.
+    HintType hintType = HintType::Shuffle;
+    Node* countObj = nullptr;  // none on the shuffle, which is not counted
+    ITextFieldComponent* countTf = nullptr;
+
+protected:
+    void OnWillShow() override;
+
 private:
     void OnTooltipHideComplete() final { StartRoutine(FinishAndGo()); }
     Routine FinishAndGo();

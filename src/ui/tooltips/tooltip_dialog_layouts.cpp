@@ -83,6 +83,19 @@ T& ControlTooltip(Node& root, const Tip& tip, std::string_view icon, Color tint 
     return dialog;
 }
 
+// The copy of a hint's button keeps the tag of its stock, which the backdrop would dim on the button.
+template <class T>
+T& HintTooltip(Node& root, const Tip& tip, std::string_view icon, HintType type) {
+    constexpr float kScale = kCopySize.x / 132;  // the copy is drawn at the button's size
+    auto& dialog = AddTooltip<T>(root);
+    Node& disc = AddLitCopy(dialog, AddOnlyPage(dialog, tip), icon);
+    dialog.hintType = type;
+    dialog.countObj =
+        &kit::Child(disc, "Count", kit::kSideTagSize * kScale, kit::kSideTagOffset * kScale, anchor::kBottom);
+    dialog.countTf = &kit::Tag(*dialog.countObj, "misc/times_value");
+    return dialog;
+}
+
 template <class T>
 T& SideButtonTooltip(Node& root, const Tip& tip, std::string_view icon, float gapBelow = 22) {
     auto& dialog = AddTooltip<T>(root);
@@ -130,18 +143,20 @@ GameShuffleTooltipDialog& BuildShuffleTooltip(Node& root) {
 }
 
 GameRandomLetterTooltipDialog& BuildRandomLetterTooltip(Node& root) {
-    return ControlTooltip<GameRandomLetterTooltipDialog>(
-        root, {TooltipTarget::RandomLetter, "random_letter", "tooltips/try"}, "icons/hint_bulb");
+    return HintTooltip<GameRandomLetterTooltipDialog>(
+        root, {TooltipTarget::RandomLetter, "random_letter", "tooltips/try"}, "icons/hint_bulb",
+        HintType::RandomLetter);
 }
 
 GameMagnifierTooltipDialog& BuildMagnifierTooltip(Node& root) {
-    return ControlTooltip<GameMagnifierTooltipDialog>(
-        root, {TooltipTarget::Magnifier, "magnifier", "tooltips/try"}, "icons/hint_magnifier");
+    return HintTooltip<GameMagnifierTooltipDialog>(root,
+                                                   {TooltipTarget::Magnifier, "magnifier", "tooltips/try"},
+                                                   "icons/hint_magnifier", HintType::Magnifier);
 }
 
 GameFlowerTooltipDialog& BuildFlowerTooltip(Node& root) {
-    return ControlTooltip<GameFlowerTooltipDialog>(root, {TooltipTarget::Flower, "flower", "tooltips/try"},
-                                                   "icons/hint_flower");
+    return HintTooltip<GameFlowerTooltipDialog>(root, {TooltipTarget::Flower, "flower", "tooltips/try"},
+                                                "icons/hint_flower", HintType::Flower);
 }
 
 VocabularyTooltipDialog& BuildVocabularyTooltip(Node& root) {
@@ -156,15 +171,22 @@ FeedbackTooltipDialog& BuildFeedbackTooltip(Node& root) {
 
 RemoveAdsTooltipDialog& BuildRemoveAdsTooltip(Node& root) {
     auto& dialog = AddTooltip<RemoveAdsTooltipDialog>(root);
-    const TooltipCallout& callout =
-        AddOnlyPage(dialog, {TooltipTarget::Store, "remove_ads", "tooltips/got_it"});
+    TooltipCallout& callout = AddOnlyPage(dialog, {TooltipTarget::Store, "remove_ads", "tooltips/got_it"});
+    callout.gapBelow = 80;  // below the sale badge that may hang under the counter, which is lifted over it
     kit::Illustration(*callout.bubble, "icons/no_ads", 180).GetNode().SetSiblingIndex(0);
     return dialog;
 }
 
 WonderWheelButtonTooltipDialog& BuildWonderWheelButtonTooltip(Node& root) {
-    return SideButtonTooltip<WonderWheelButtonTooltipDialog>(
-        root, {TooltipTarget::WonderWheel, "wheel", "tooltips/open"}, "icons/prize_wheel");
+    auto& dialog = SideButtonTooltip<WonderWheelButtonTooltipDialog>(
+        root, {TooltipTarget::WonderWheel, "wheel", "tooltips/open"}, "icons/prize_wheel", 48);
+    Node& disc = dialog.featureBtn->GetNode();
+    dialog.spinView = &kit::Child(disc, "Ready", {160, 48}, {0, -8}, anchor::kBottom);
+    kit::Tag(*dialog.spinView, "prize_wheel/spin");
+    dialog.warningView = &kit::Child(disc, "Lock", {68, 68}, {-20, 16}, anchor::kBottomRight);
+    kit::Picture(*dialog.warningView, "icons/padlock");
+    dialog.spinAmountTf = &kit::Badge(kit::Child(disc, "Count", {52, 52}, {-16, -16}, anchor::kTopRight));
+    return dialog;
 }
 
 LeaderboardButtonTooltipDialog& BuildLeaderboardButtonTooltip(Node& root) {
