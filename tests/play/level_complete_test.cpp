@@ -121,11 +121,13 @@ protected:
         return dialog;
     }
 
-    // Ends in the frame in which the screen comes up; `before` is the state then. Level 0 is the last.
+    // Ends in the frame in which the screen comes up; `before` is the state before the level's first word.
+    // Level 0 is the last.
     void Win(int chapter, int level = 0) {
         if (level == 0) level = static_cast<int>(Do("levels")["chapters"][chapter - 1]["tasks"].size());
-        DoAll({fmt::format("goto {} {}", chapter, level), "wait 2", "solve"});
+        DoAll({fmt::format("goto {} {}", chapter, level), "wait 2"});
         before = Do("state");
+        Do("solve");
     }
     void TapWhenReady(const std::string& button) {
         RunUntil([&] { return IsTappable(button); });
@@ -152,9 +154,10 @@ TEST_F(LevelCompleteTest, ALevelIsCountedInAndPaidBeforeTheScreenTakesInput) {
     Do("settle");
     EXPECT_EQ(TextOf("Title/Text"), "Level complete!");
     EXPECT_EQ(TextOf("Track/Count"), "3/6");
-    EXPECT_EQ(TextOf("Score/Container/Value"), before["happiness"].dump());
+    EXPECT_EQ(TextOf("Score/Container/Value"), Do("state")["happiness"].dump());
     EXPECT_EQ(TextOf("Next/Face/Label"), fmt::format("Level {}", before["level"].get<int>() + 1));
     EXPECT_EQ(Gain("coins"), 5);
+    Do("check");  // the counter among the rest: its coins have flown in
     EXPECT_THAT(LogNames("haptics"), Contains("TripleBeep"));
     Do("tap Next");
     ExpectNextLevel();

@@ -102,7 +102,7 @@ TEST_F(LevelWordsTest, OnlyAWrongWordOrAResumedLevelSpoilsACleanWin) {
     EXPECT_TRUE(finish.shuffleUsed);
 }
 
-TEST_F(LevelWordsTest, BonusWordsAreListedAndThenPaidBeforeTheLevelClears) {
+TEST_F(LevelWordsTest, BonusWordsAreListedAndPaidWithTheLastWordThenFlownInBeforeTheLevelClears) {
     Enter();
     EXPECT_FALSE(IsShown("BonusWords/View/Open"));
     DrawFirstBonusWord();
@@ -113,10 +113,22 @@ TEST_F(LevelWordsTest, BonusWordsAreListedAndThenPaidBeforeTheLevelClears) {
     EXPECT_FALSE(Level().IsInputEnable());
     Do("play 0");
 
-    Draw({"stone", "tone", "sent", "nest", "son"});
+    std::vector<std::string> left;
+    for (const Json& word : Json(Do("state")["words"])) {
+        if (!word["found"]) left.push_back(word["word"]);
+    }
+    for (const std::string& word : std::span(left).first(left.size() - 1)) Draw({word});
     const int before = Coins();
+    const int levelReward = 5;  // chapter 9's, for each level
+    Do("draw " + left.back());
+    RunUntil([&] { return Player().ChapterProgress()->taskProgress.isComplete; }, 2);
+    EXPECT_EQ(Coins() - before, 6 + levelReward) << "paid in the frame that counts the last word";
+    EXPECT_EQ(TextOf("Store/Amount"), std::to_string(before)) << "before the bank's coins fly";
+
     Finish();
-    EXPECT_EQ(Coins() - before, 6);
+    EXPECT_EQ(Coins() - before, 6 + levelReward);
+    Do("wait 0.5");  // the count comes to rest, long before the level-complete screen claims the rest
+    EXPECT_EQ(TextOf("Store/Amount"), std::to_string(before + 6)) << "the level's own coins fly later";
 
     DoAll({"play 0", "tap BonusWords/View/Open", "settle"});
     EXPECT_TRUE(IsShown("Words/Empty"));

@@ -14,4 +14,11 @@ const ChapterSettings* FindChapterSettings(const std::vector<ChapterSettings>& r
     return found == rows.end() ? nullptr : &*found;
 }
 
+Reward LevelReward(const std::vector<ChapterSettings>& rows, const GameResult& result) {
+    const ChapterSettings* row = FindChapterSettings(rows, result.chapterId);
+    if (!row) return {};
+    const Reward& reward = result.isChapterComplete ? row->chapterReward : row->taskReward;
+    return reward.amount >= 1 ? reward : Reward{};
+}
+
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/levels/game_result.h"
 #include "core/rewards/reward.h"
 #include "core/skins/skin.h"
 
@@ -28,5 +29,9 @@ using ChapterSettings = ChapterSettingsModel;
 
 // Null when that chapter has no row.
 const ChapterSettings* FindChapterSettings(const std::vector<ChapterSettings>& rows, int chapterId);
+
+// What a finished level earns besides its bonus words: its chapter's gift after the chapter's last level,
+// its own reward after any other. Worth nothing when the chapter has no row or the reward is below 1.
+Reward LevelReward(const std::vector<ChapterSettings>& rows, const GameResult& result);
 
 }  // namespace qv

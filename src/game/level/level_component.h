@@ -152,7 +152,8 @@ private:
     Routine FinishSequence();
     GameResult MakeResult() const;
     Happiness LevelHappiness() const;
-    Routine PayBonusWords();
+    void CreditLevel(const GameResult& result, int bonusCoins);
+    Routine ShowBonusWordsPaid(int bonusCoins);
     void OnBackBtnClick();
     Routine LeaveSequence();
     void BeginLeaving();

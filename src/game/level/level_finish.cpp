@@ -1,5 +1,6 @@
 #include "core/events/level_events.h"
 #include "core/happiness/i_happiness_points_controller.h"
+#include "core/levels/chapter_settings.h"
 #include "core/online/i_analytics_manager.h"
 #include "core/screens/i_level_complete_component.h"
 #include "game/level/level_component.h"
@@ -21,11 +22,13 @@ Routine LevelComponent::FinishSequence() {
     const LevelCompleteEvent event{{this}, MakeResult(), _isShuffleUsed};
     _eventDispatcher->TriggerEvent(events::kGameLevelFinishBegin, event);
     _playerDataController->UpdateHappiness(event.result.happiness.Total());
+    const int bonusCoins = vocabularyComponent->AdditionalWords().empty() ? 0 : vocabularyComponent->Reward();
+    CreditLevel(event.result, bonusCoins);
     wheelComponent->ClearSelecting();
 
     co_await WaitForButterflyCatch();
     co_await greetingComponent->WaitShow();
-    if (!vocabularyComponent->AdditionalWords().empty()) co_await PayBonusWords();
+    if (!vocabularyComponent->AdditionalWords().empty()) co_await ShowBonusWordsPaid(bonusCoins);
 
     HideViews();
     adsBtn->HideImmediately();
@@ -63,13 +66,20 @@ Happiness LevelComponent::LevelHappiness() const {
     return happiness ? happiness->Happiness() : Happiness{_playerDataController->PlayerData().happiness};
 }
 
-Routine LevelComponent::PayBonusWords() {
+// Paid in the frame that counts the level's last word, so that the one commit holds both: a game that is quit
+// or killed while the greeting or the level-complete screen is up has lost nothing. From here on the coins
+// counter shows the old amount until the coins fly in.
+void LevelComponent::CreditLevel(const GameResult& result, int bonusCoins) {
+    const Reward reward = LevelReward(_gameData->ChapterSettings(), result);
+    _playerDataController->CollectReward({Reward{RewardType::Coins, bonusCoins}, reward}, true);
+}
+
+// Only the picture: the coins are in the wallet already, and the level's reward is still on its way.
+Routine LevelComponent::ShowBonusWordsPaid(int bonusCoins) {
     vocabularyComponent->CollectRewardAnim();
-    _playerDataController->CollectCoins(vocabularyComponent->Reward(), true);
     if (_coinsUiComponent) {
-        co_await WaitCallback([this](Action done) {
-            _coinsUiComponent->UpdateCoins(_playerDataController->PlayerData().coins,
-                                           vocabularyComponent->PivotPos(), done);
+        co_await WaitCallback([this, bonusCoins](Action done) {
+            _coinsUiComponent->ClaimCoins(bonusCoins, vocabularyComponent->PivotPos(), done);
         });
     }
     co_await WaitSeconds(kPause);

@@ -12,6 +12,7 @@
 #include "core/online/i_analytics_manager.h"
 #include "core/player/i_player_data_controller.h"
 #include "core/sound/sound_behaviour.h"
+#include "core/util/math_util.h"
 #include "core/view/button_behaviour.h"
 #include "core/view/i_top_bar_component.h"
 #include "core/view/sortable_ui_behaviour.h"
@@ -103,7 +104,12 @@ int LevelCompleteComponent::SortingOrder() const {
 void LevelCompleteComponent::Configure() {
     _coinsUi->DefaultBehaviour();
     OnCoinsUiUpdate();
+    const bool wasShown = _coinsUi->IsShown();
     _coinsUi->SetBadgeEnable(true).SetUpdateOnEnable(true).Show();
+    // A counter that comes back shows the wallet, which holds the level's reward before its coins have flown.
+    if (!wasShown && _coinsOnTheirWay > 0) {
+        _coinsUi->SetCoins(MathUtil::SaturatingSubtract(_playerData->PlayerData().coins, _coinsOnTheirWay));
+    }
 }
 
 void LevelCompleteComponent::OnCoinsUiUpdate() {

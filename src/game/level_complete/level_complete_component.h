@@ -125,7 +125,8 @@ private:
     bool _isFirstShowCompleted = false;
     bool _isNextLevelExists = false;
     bool _canShowAds = false;
-    Action _onOtherNextBtn;  // the way on for anything but the screen's own buttons
+    int _coinsOnTheirWay = 0;  // of the level's reward, in the wallet but not yet flown to the counter
+    Action _onOtherNextBtn;    // the way on for anything but the screen's own buttons
     Action _onShowComplete;
     RoutineHandle _awaitCollectBtnProcess;
 };

@@ -34,6 +34,8 @@ void LevelCompleteComponent::Show(GameResult result, Action callback) {
     if (_isShowHideRunning) return;
     ShowImmediately();
     _gameResult = result;
+    const Reward reward = LevelReward(_gameData->ChapterSettings(), result);
+    _coinsOnTheirWay = reward.type == RewardType::Coins ? reward.amount : 0;
     StartRoutine(ShowRoutine(std::move(callback)));
 }
 
@@ -111,12 +113,11 @@ Routine LevelCompleteComponent::CountUp(int chapterLength) {
     co_await progressComponent->WaitProgress(done - 1, done, chapterLength);
 }
 
+// The level paid its reward with its last word; from here on it is only show.
 Routine LevelCompleteComponent::PayLevelReward() {
+    _coinsOnTheirWay = 0;
     const ChapterSettings* row = FindChapterSettings(_gameData->ChapterSettings(), _gameResult.chapterId);
-    if (row && row->taskReward.amount >= 1) {
-        _playerData->CollectReward(row->taskReward, true);
-        co_await progressComponent->WaitClaimLevelReward(_coinsUi);
-    }
+    if (row && row->taskReward.amount >= 1) co_await progressComponent->WaitClaimLevelReward(_coinsUi);
     co_await nextBtn->WaitShow();
 }
 
@@ -125,10 +126,10 @@ Reward LevelCompleteComponent::ChapterReward() const {
     return row ? row->chapterReward : Reward{};
 }
 
-// Credited before the box opens; collecting it is only show.
+// The chapter's last level paid the gift; the box only shows it, and collecting it flies its coins in.
 Routine LevelCompleteComponent::PayChapterReward() {
     const Reward reward = ChapterReward();
-    _playerData->CollectReward(reward, true);
+    _coinsOnTheirWay = 0;
     co_await progressComponent->WaitShowChapterReward(reward);
     if (_gameResult.chapterId >= kFirstChapterWithDoubling && reward.amount > 0) {
         co_await x2RewardBtn->WaitShow();

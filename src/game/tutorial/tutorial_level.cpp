@@ -2,6 +2,7 @@
 
 #include "core/bootstrap/init_helper.h"
 #include "core/events/level_events.h"
+#include "core/levels/chapter_settings.h"
 #include "core/util/collection_util.h"
 #include "engine/base/utf8.h"
 
@@ -191,6 +192,8 @@ Routine TutorialLevel01::Finish() {
     _eventDispatcher->TriggerEvent(events::kGameLevelFinishBegin, {{this}, result, true});
     Play(Cue::LevelComplete);
     _playerDataController->UpdateHappiness(_happiness.Total());
+    // Paid with the last word, as on the level screen; the level-complete screen only shows it coming in.
+    _playerDataController->CollectReward(LevelReward(_gameData->ChapterSettings(), result), true);
     wheelComponent->ClearSelecting();
     co_await greetingComponent->WaitShow();
 
