@@ -17,12 +17,23 @@ namespace {
 
 constexpr const char* kFirstScene = "Bootstrap";
 
+// A file that cannot be read leaves the server without keys: the game reads it too as it starts, and stops
+// there with the file's name.
+std::vector<std::string> ApiKeys(const std::filesystem::path& assetFolder) {
+    const auto net =
+        nlohmann::json::parse(Resources(assetFolder).TryRead("config/net.json").value_or(""), nullptr, false);
+    try {
+        return {net.value("devApiKey", ""), net.value("prodApiKey", "")};
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+}
+
 backend::ServerOptions EmbeddedServerOptions(const AppOptions& options, const Clock& clock) {
-    const auto net = nlohmann::json::parse(Resources(options.assetFolder).Read("config/net.json"));
     backend::ServerOptions server{
         .dataFolder = options.dataFolder / "server",
         .contentFolder = options.assetFolder / "bundles",
-        .apiKeys = {net.value("devApiKey", ""), net.value("prodApiKey", "")},
+        .apiKeys = ApiKeys(options.assetFolder),
         .clock = [&clock] { return clock.UnixMillis(); },
         .hasRivals = options.hasRivals,
         .seed = options.seed,

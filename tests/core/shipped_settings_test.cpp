@@ -77,5 +77,22 @@ TEST_F(ShippedSettings, TheIgnoreListHoldsOffRemoteValuesInTestModeAlone) {
     }
 }
 
+// A feature whose file cannot be read is off until a remote value switches it on.
+TEST_F(ShippedSettings, AFeatureWhoseFileCannotBeReadIsOffButTakesARemoteValue) {
+    const test::TemporaryFolder assets;
+    create_directories(assets.Path() / "config");
+    WriteFileAtomically(assets.Path() / "config/quests_setup.json", "this is not json {");
+    Quit();
+    engine.emplace(EngineOptions{.clock = &clock, .assetFolder = assets.Path()});
+    platform.emplace(options);
+    QuestsSettingsConfig& config = Config<QuestsSettingsConfig>();
+    EXPECT_FALSE(config.Settings().isEnable);
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("config/quests_setup.json")));
+
+    ApplyRemote(config, R"({"isEnable": true, "levelRequired": 3})");
+    EXPECT_TRUE(config.Settings().isEnable);
+    EXPECT_EQ(config.Settings().levelRequired, 3);
+}
+
 }  // namespace
 }  // namespace qv

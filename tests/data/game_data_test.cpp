@@ -1,6 +1,7 @@
 #include "core/events/level_events.h"
 #include "core/features/feedback/feedback_settings_config.h"
 #include "core/features/rate_us/rate_us_settings_config.h"
+#include "core/market/market_settings_config.h"
 #include "core/player/player_configs.h"
 #include "core/resources/i_resource_manager.h"
 #include "data/data_fixture.h"
@@ -67,10 +68,9 @@ TEST_F(GameDataTest, RemoteValuesAreInForceOnceItIsReadyAndABadOneSpoilsNoOther)
         {"starting_coins_number", "250"},
         {"solvedby_label_setup", "0"},
     };
-    platform->GetResources().Hide("config/rewarded_ad_coins.json");
     Start();
-    EXPECT_THAT(errors.Take(),
-                testing::UnorderedElementsAre("JsonWrapper | PARSE_ERROR", HasSubstr("rewarded_ad_coins")));
+    EXPECT_THAT(errors.Take(), ElementsAre("JsonWrapper | PARSE_ERROR"));
+    EXPECT_EQ(Config<MarketSettingsConfig>().Settings().goldForRewardedVideo, 7);
     EXPECT_EQ(gameData->GetRateUsSettingsData().levelRequired, 77);
     EXPECT_EQ(gameData->GetRateUsSettingsData().isEnable, RateUsSettingsModel().isEnable);
     EXPECT_EQ(gameData->FeedbackData().requiredLevel, 66);

@@ -29,6 +29,16 @@ void detail::ReadConfigFile(std::string_view name, const std::function<void(Arch
     }
 }
 
+bool detail::TryReadFeatureFile(std::string_view name, const std::function<void(Archive&)>& transfer) {
+    try {
+        ReadConfigFile(name, transfer);
+        return true;
+    } catch (const std::runtime_error& error) {  // a file that is missing too
+        log::Error("FeatureSettingsConfig | the feature is off | {}", error.what());
+        return false;
+    }
+}
+
 RemoteConfigBase::RemoteConfigBase(std::string_view fileName)
     : _fileName(fileName),
       _ignoreRemote(Platform::Current().IsTestMode() && IsListedAsIgnoringRemote(fileName)) {}

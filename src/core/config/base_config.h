@@ -10,7 +10,10 @@ namespace qv {
 
 namespace detail {
 void ReadConfigFile(std::string_view name, const std::function<void(Archive&)>& transfer);
-}
+
+// False, with a line in the log that names the file, if it cannot be read.
+bool TryReadFeatureFile(std::string_view name, const std::function<void(Archive&)>& transfer);
+}  // namespace detail
 
 // Reads config/<name>.json from the assets. A missing or malformed file raises an error that names it.
 template <class Model>
@@ -76,9 +79,7 @@ public:
 
     // The remote value is a JSON object; members that it lacks take the class's initial values.
     explicit SettingsConfig(std::string_view fileName, Parser parser = ParseJson)
-        : RemoteConfigBase(fileName),
-          _settings(LoadConfigFile<Model>(fileName)),
-          _parser(std::move(parser)) {}
+        : SettingsConfig(fileName, LoadConfigFile<Model>(fileName), std::move(parser)) {}
 
     const Model& Settings() const {
         return _remoteSettings && !IgnoresRemote() ? *_remoteSettings : _settings;
@@ -96,6 +97,9 @@ public:
     }
 
 protected:
+    SettingsConfig(std::string_view fileName, Model shipped, Parser parser)
+        : RemoteConfigBase(fileName), _settings(std::move(shipped)), _parser(std::move(parser)) {}
+
     // For a remote value that is a decimal number and changes one thing in a copy of the shipped values.
     static Parser NumberInto(void (*apply)(Model&, int)) {
         return [apply](const std::string& text, Model model) -> std::optional<Model> {
@@ -106,15 +110,35 @@ protected:
         };
     }
 
-    Model _settings;
-
-private:
     static std::optional<Model> ParseJson(const std::string& text, const Model&) {
         return JsonWrapper::FromJson<Model>(text);
     }
 
+    Model _settings;
+
+private:
     std::optional<Model> _remoteSettings;
     Parser _parser;
+};
+
+// A feature's own settings, whose isEnable switches it. A shipped file that cannot be read is logged and
+// leaves the feature off, with the class's initial values, rather than stopping the game; a remote value
+// still replaces them.
+template <class Model>
+class FeatureSettingsConfig : public SettingsConfig<Model> {
+public:
+    explicit FeatureSettingsConfig(std::string_view fileName)
+        : SettingsConfig<Model>(fileName, ReadOrSwitchOff(fileName), SettingsConfig<Model>::ParseJson) {}
+
+private:
+    static Model ReadOrSwitchOff(std::string_view fileName) {
+        Model model{};
+        if (!detail::TryReadFeatureFile(fileName, [&model](Archive& archive) { archive.Value(model); })) {
+            model = Model{};  // nothing of a file read halfway
+            model.isEnable = false;
+        }
+        return model;
+    }
 };
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "core/game_data/session_components.h"
 #include "core/hints/hint_config.h"
 #include "core/localization/i_localization_controller.h"
+#include "core/online/links_config.h"
 #include "core/player/i_player_data_controller.h"
 #include "core/player/player_configs.h"
 #include "core/resources/i_resource_manager.h"
@@ -45,10 +46,12 @@ void GameDataController::OnInitializationCompleted() {
     StartRoutine(Load(), FailStartUp);
 }
 
-// The skin waits for the remote values: asking for it makes a new player's record, whose coins are one of
-// them.
+// The settings are read here, as the game starts, so that a broken file stops start-up with its name rather
+// than a screen in play. The skin waits for the remote values: asking for it makes a new player's record,
+// whose coins are one of them.
 Routine GameDataController::Load() {
-    co_await StartRoutine(ApplyRemoteValues(_remoteConfigComponent));
+    Config<LinksConfig>();
+    co_await ApplyRemoteValues(_remoteConfigComponent);
     UpdateSkin(_playerDataController->PlayerData().skinId, Guard([this] { SetReady(); }));
 }
 

@@ -29,46 +29,46 @@ namespace qv {
 
 namespace {
 
-// A routine of its own, so that whatever goes wrong in it touches no other key.
+// Reads the shipped file at once, with or without a remote value, so that one that cannot be read is met
+// here, while the game starts, and not in play. The remote text goes to a routine of its own, so that
+// whatever goes wrong with it touches no other key.
 template <class Configuration>
-Routine Apply(std::string text) {
-    if (!text.empty()) co_await Config<Configuration>().SetRemoteConfig(std::move(text));
+RoutineHandle Apply(RemoteConfigComponent& remote, std::string text) {
+    Configuration& config = Config<Configuration>();
+    return text.empty() ? RoutineHandle() : remote.StartRoutine(config.SetRemoteConfig(std::move(text)));
 }
 
 }  // namespace
 
 // The values of "solvedby_label_setup" and "levels_config" are fetched but not applied.
 Routine ApplyRemoteValues(RemoteConfigComponent* remote) {
-    if (!remote->IsInitialized()) co_return;
-    co_await remote->Fetch();
+    if (remote->IsInitialized()) co_await remote->Fetch();
 
-    Routine steps[] = {
-        Apply<AdsSettingsConfig>(remote->GetInterstitialSettings()),
-        Apply<MarketSettingsConfig>(remote->GetMarketSettings()),
-        Apply<SmartOfferSettingsConfig>(remote->GetSmartOffer()),
-        Apply<WelcomeGiftSettingsConfig>(remote->GetWelcomeGift()),
-        Apply<RateUsSettingsConfig>(remote->GetRateUs()),
-        Apply<FeedbackSettingsConfig>(remote->GetFeedback()),
-        Apply<PlayerDataConfig>(remote->GetPlayerData()),
-        Apply<WonderWheelSettingsConfig>(remote->GetWonderWheel()),
-        Apply<RewardedWordConfig>(remote->GetRewardedWord()),
-        Apply<DailyGiftConfig>(remote->GetDailyGift()),
-        Apply<ButterflyConfig>(remote->GetButterfly()),
-        Apply<HappinessPointsConfig>(remote->GetHappinessPoints()),
-        Apply<SeasonsConfig>(remote->GetSeasons()),
-        Apply<HintConfig>(remote->GetHints()),
-        Apply<DictionaryConfig>(remote->GetDictionary()),
-        Apply<GameConfig>(remote->GetGameSettings()),
-        Apply<SoundsConfig>(remote->GetGameSettings()),
-        Apply<WordAnalyticsConfig>(remote->GetWordAnalytics()),
-        Apply<AppMetadataConfig>(remote->GetAppMetadata()),
-        Apply<QuestsSettingsConfig>(remote->GetQuestsSetup()),
-        Apply<NotificationSettingsConfig>(remote->GetNotifSetup()),
-        Apply<MinigamesSettingsConfig>(remote->GetMinigamesSetup()),
-        Apply<LeaderboardsConfig>(remote->GetLeaderboardsSetup()),
+    const RoutineHandle parses[] = {
+        Apply<AdsSettingsConfig>(*remote, remote->GetInterstitialSettings()),
+        Apply<MarketSettingsConfig>(*remote, remote->GetMarketSettings()),
+        Apply<SmartOfferSettingsConfig>(*remote, remote->GetSmartOffer()),
+        Apply<WelcomeGiftSettingsConfig>(*remote, remote->GetWelcomeGift()),
+        Apply<RateUsSettingsConfig>(*remote, remote->GetRateUs()),
+        Apply<FeedbackSettingsConfig>(*remote, remote->GetFeedback()),
+        Apply<PlayerDataConfig>(*remote, remote->GetPlayerData()),
+        Apply<WonderWheelSettingsConfig>(*remote, remote->GetWonderWheel()),
+        Apply<RewardedWordConfig>(*remote, remote->GetRewardedWord()),
+        Apply<DailyGiftConfig>(*remote, remote->GetDailyGift()),
+        Apply<ButterflyConfig>(*remote, remote->GetButterfly()),
+        Apply<HappinessPointsConfig>(*remote, remote->GetHappinessPoints()),
+        Apply<SeasonsConfig>(*remote, remote->GetSeasons()),
+        Apply<HintConfig>(*remote, remote->GetHints()),
+        Apply<DictionaryConfig>(*remote, remote->GetDictionary()),
+        Apply<GameConfig>(*remote, remote->GetGameSettings()),
+        Apply<SoundsConfig>(*remote, remote->GetGameSettings()),
+        Apply<WordAnalyticsConfig>(*remote, remote->GetWordAnalytics()),
+        Apply<AppMetadataConfig>(*remote, remote->GetAppMetadata()),
+        Apply<QuestsSettingsConfig>(*remote, remote->GetQuestsSetup()),
+        Apply<NotificationSettingsConfig>(*remote, remote->GetNotifSetup()),
+        Apply<MinigamesSettingsConfig>(*remote, remote->GetMinigamesSetup()),
+        Apply<LeaderboardsConfig>(*remote, remote->GetLeaderboardsSetup()),
     };
-    std::vector<RoutineHandle> parses;
-    for (Routine& step : steps) parses.push_back(remote->StartRoutine(std::move(step)));
     for (const RoutineHandle& parse : parses) co_await parse;
 }
 

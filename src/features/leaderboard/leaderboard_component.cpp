@@ -24,9 +24,8 @@ struct LeaderboardsRewardsConfig : SetupConfig<LeaderboardRewardsSettingsModel> 
 
 }  // namespace
 
-const LeaderboardRewardsSettings& LeaderboardComponent::RewardsSettings() const {
-    return Config<LeaderboardsRewardsConfig>().Settings();
-}
+// The prizes are read as the feature is made, so that a broken file stops start-up.
+LeaderboardComponent::LeaderboardComponent() : _rewards(&Config<LeaderboardsRewardsConfig>().Settings()) {}
 
 bool LeaderboardComponent::IsButtonEnable() const {
     const bool isAfterLevel = _gameData->SharedData().ScreenTrigger() == ScreenTriggerType::LevelComplete;

@@ -30,10 +30,12 @@ public:
         QV_FIELDS(isChangeNameDialogShown, claimedResultIds)
     };
 
+    LeaderboardComponent();
+
     void Initialize() override;
 
     const LeaderboardSettings& Settings() const override { return Config<LeaderboardsConfig>().Settings(); }
-    const LeaderboardRewardsSettings& RewardsSettings() const override;
+    const LeaderboardRewardsSettings& RewardsSettings() const override { return *_rewards; }
 
     Task<std::optional<LeaderboardDTO>> FetchMonthlyLeaderboardAsync() override;
     Task<std::optional<LeaderboardDTO>> FetchAllTimeLeaderboardAsync() override;
@@ -60,6 +62,7 @@ private:
     void ShowCreateProfileDialog();
     void Rename(const std::string& name);
 
+    const LeaderboardRewardsSettings* _rewards;
     StorageDataProvider<Data> _storage;
     DateTime _nextMonth;
     std::set<int> _queuedResults;  // in this run, claimed or not

@@ -117,7 +117,7 @@ int WonderWheelController::NextLevel() const {
 // --- Spins
 
 const std::vector<WonderWheelReward>& WonderWheelController::Rewards() const {
-    return Config<WonderWheelRewardsConfig>().Settings().rewards;
+    return _rewards->rewards;
 }
 
 int WonderWheelController::CurrentSpinCount() const {
@@ -126,8 +126,7 @@ int WonderWheelController::CurrentSpinCount() const {
 
 const WonderWheelSpin& WonderWheelController::CurrentSpin() {
     if (!_currentSpin && _data->isPredefineResult) {
-        const auto& script = Config<WonderWheelSpinResultsConfig>().Settings().spinResults;
-        _currentSpin = PredefinedSpin(script, CurrentSpinCount());
+        _currentSpin = PredefinedSpin(_script->spinResults, CurrentSpinCount());
     }
     if (!_currentSpin) _currentSpin = GetCommonSpinResult();
     return *_currentSpin;

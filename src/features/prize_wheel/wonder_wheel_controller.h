@@ -81,6 +81,10 @@ private:
     void OpenWheel(Action onComplete);
     void OpenStatus(Action onComplete);
 
+    // Read as the feature is made, so that a broken file stops start-up.
+    const WonderWheelRewardsModel* _rewards = &Config<WonderWheelRewardsConfig>().Settings();
+    const WonderWheelSpinResultsModel* _script = &Config<WonderWheelSpinResultsConfig>().Settings();
+
     StorageDataProvider<Data> _data;
     std::optional<WonderWheelSpin> _currentSpin;
 

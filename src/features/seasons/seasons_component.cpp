@@ -15,13 +15,10 @@ struct SeasonsSkinConfig : SetupConfig<std::vector<SeasonSkin>> {
     SeasonsSkinConfig() : SetupConfig("season_skins") {}
 };
 
-SeasonSkin GetSeasonSkin(int seasonNumber) {
-    const SeasonSkin* skin =
-        CollectionUtil::GetLoopedNext(Config<SeasonsSkinConfig>().Settings(), std::max(seasonNumber, 1));
-    return skin ? *skin : SeasonSkin{};
-}
-
 }  // namespace
+
+// The skins are read as the feature is made, so that a broken file stops start-up.
+SeasonsComponent::SeasonsComponent() : _skins(&Config<SeasonsSkinConfig>().Settings()) {}
 
 void SeasonsComponent::Initialize() {
     SetUpOnce();
@@ -30,7 +27,12 @@ void SeasonsComponent::Initialize() {
 }
 
 void SeasonsComponent::SetActiveSeason(const Season& season) {
-    _activeSeason.emplace(ConcreteSeason{season, *_storage->progress, GetSeasonSkin(SeasonNumber())});
+    _activeSeason.emplace(ConcreteSeason{season, *_storage->progress, SkinOf(SeasonNumber())});
+}
+
+SeasonSkin SeasonsComponent::SkinOf(int seasonNumber) const {
+    const SeasonSkin* skin = CollectionUtil::GetLoopedNext(*_skins, std::max(seasonNumber, 1));
+    return skin ? *skin : SeasonSkin{};
 }
 
 void SeasonsComponent::SetListening(bool isListening) {

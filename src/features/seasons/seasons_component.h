@@ -25,6 +25,8 @@ class SeasonsComponent final : public BaseBehaviour,
 public:
     using Data = SeasonsData;
 
+    SeasonsComponent();
+
     void Initialize() override;
 
     bool HaveAnyUncollectedReward() const override;
@@ -53,6 +55,7 @@ private:
     void RunSeason(const Season& season);
 
     void SetActiveSeason(const Season& season);
+    SeasonSkin SkinOf(int seasonNumber) const;
     void SetListening(bool isListening);
     void OnScreenChanged(const ScreenTriggerEvent& event);
     void OnTimeChanged() { OnTimeLeftChanged.Invoke(SeasonLeftTime()); }
@@ -60,6 +63,7 @@ private:
     void SaveAndAnnounce();
     int Happiness() const { return _playerData->PlayerData().happiness; }
 
+    const std::vector<SeasonSkin>* _skins;
     StorageDataProvider<Data> _storage;
     std::optional<ConcreteSeason> _activeSeason;
     bool _isListening = false;

@@ -139,7 +139,7 @@ void BuildPasses(SeasonsDialog& dialog, Node& band) {
     golden.Add<TooltipAnchor>(TooltipTarget::SeasonGoldenPass);
     dialog.goldenPassActiveObj = &BuildPassHead(golden, "icons/golden_pass", "seasons/golden_pass");
     dialog.goldenPassBtn = &kit::ShiningButton(kit::Child(golden, "Buy", {300, 96}, {76, -32}),
-                                               {.term = "seasons/activate", .tone = kit::Tone::Gold});
+                                               {.term = "seasons/buy", .tone = kit::Tone::Gold});
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ struct ButterflySettingsModel {
 };
 using ButterflySettings = ButterflySettingsModel;
 
-struct ButterflyConfig : SettingsConfig<ButterflySettingsModel> {
-    ButterflyConfig() : SettingsConfig("butterfly_setup") {}
+struct ButterflyConfig : FeatureSettingsConfig<ButterflySettingsModel> {
+    ButterflyConfig() : FeatureSettingsConfig("butterfly_setup") {}
 };
 
 }  // namespace qv

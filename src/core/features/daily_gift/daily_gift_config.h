@@ -12,8 +12,8 @@ struct DailyGiftSettingsModel {
 };
 using DailyGiftSettings = DailyGiftSettingsModel;
 
-struct DailyGiftConfig : SettingsConfig<DailyGiftSettingsModel> {
-    DailyGiftConfig() : SettingsConfig("daily_gift_setup") {}
+struct DailyGiftConfig : FeatureSettingsConfig<DailyGiftSettingsModel> {
+    DailyGiftConfig() : FeatureSettingsConfig("daily_gift_setup") {}
 };
 
 }  // namespace qv

@@ -13,8 +13,8 @@ struct DictionarySettingsModel {
 };
 using DictionarySettings = DictionarySettingsModel;
 
-struct DictionaryConfig : SettingsConfig<DictionarySettingsModel> {
-    DictionaryConfig() : SettingsConfig("dictionary_setup") {}
+struct DictionaryConfig : FeatureSettingsConfig<DictionarySettingsModel> {
+    DictionaryConfig() : FeatureSettingsConfig("dictionary_setup") {}
 };
 
 }  // namespace qv

@@ -13,8 +13,8 @@ struct LeaderboardSettingsModel {
 };
 using LeaderboardSettings = LeaderboardSettingsModel;
 
-struct LeaderboardsConfig : SettingsConfig<LeaderboardSettingsModel> {
-    LeaderboardsConfig() : SettingsConfig("leaderboards_setup") {}
+struct LeaderboardsConfig : FeatureSettingsConfig<LeaderboardSettingsModel> {
+    LeaderboardsConfig() : FeatureSettingsConfig("leaderboards_setup") {}
 };
 
 }  // namespace qv

@@ -17,8 +17,8 @@ struct MinigamesSettingsModel {
 };
 using MinigamesSettings = MinigamesSettingsModel;
 
-struct MinigamesSettingsConfig : SettingsConfig<MinigamesSettingsModel> {
-    MinigamesSettingsConfig() : SettingsConfig("minigames_setup") {}
+struct MinigamesSettingsConfig : FeatureSettingsConfig<MinigamesSettingsModel> {
+    MinigamesSettingsConfig() : FeatureSettingsConfig("minigames_setup") {}
 };
 
 }  // namespace qv

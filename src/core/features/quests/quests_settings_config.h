@@ -11,8 +11,8 @@ struct QuestsSettingsModel {
 };
 using QuestsSettings = QuestsSettingsModel;
 
-struct QuestsSettingsConfig : SettingsConfig<QuestsSettingsModel> {
-    QuestsSettingsConfig() : SettingsConfig("quests_setup") {}
+struct QuestsSettingsConfig : FeatureSettingsConfig<QuestsSettingsModel> {
+    QuestsSettingsConfig() : FeatureSettingsConfig("quests_setup") {}
 };
 
 }  // namespace qv

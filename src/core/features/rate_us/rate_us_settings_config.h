@@ -18,8 +18,8 @@ struct RateUsSettingsModel {
 };
 using RateUsSettings = RateUsSettingsModel;
 
-struct RateUsSettingsConfig : SettingsConfig<RateUsSettingsModel> {
-    RateUsSettingsConfig() : SettingsConfig("rate_us_setup") {}
+struct RateUsSettingsConfig : FeatureSettingsConfig<RateUsSettingsModel> {
+    RateUsSettingsConfig() : FeatureSettingsConfig("rate_us_setup") {}
 };
 
 }  // namespace qv

@@ -14,8 +14,8 @@ struct RewardedWordModel {
 };
 using RewardedWord = RewardedWordModel;
 
-struct RewardedWordConfig : SettingsConfig<RewardedWordModel> {
-    RewardedWordConfig() : SettingsConfig("word_with_coins_setup") {}
+struct RewardedWordConfig : FeatureSettingsConfig<RewardedWordModel> {
+    RewardedWordConfig() : FeatureSettingsConfig("word_with_coins_setup") {}
 };
 
 }  // namespace qv

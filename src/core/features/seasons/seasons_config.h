@@ -13,8 +13,8 @@ struct SeasonsSettingsModel {
 };
 using SeasonsSettings = SeasonsSettingsModel;
 
-struct SeasonsConfig : SettingsConfig<SeasonsSettingsModel> {
-    SeasonsConfig() : SettingsConfig("season_setup") {}
+struct SeasonsConfig : FeatureSettingsConfig<SeasonsSettingsModel> {
+    SeasonsConfig() : FeatureSettingsConfig("season_setup") {}
 };
 
 }  // namespace qv

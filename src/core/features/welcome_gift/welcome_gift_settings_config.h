@@ -12,8 +12,8 @@ struct WelcomeGiftModel {
 };
 using WelcomeGift = WelcomeGiftModel;
 
-struct WelcomeGiftSettingsConfig : SettingsConfig<WelcomeGiftModel> {
-    WelcomeGiftSettingsConfig() : SettingsConfig("free_gift_setup") {}
+struct WelcomeGiftSettingsConfig : FeatureSettingsConfig<WelcomeGiftModel> {
+    WelcomeGiftSettingsConfig() : FeatureSettingsConfig("free_gift_setup") {}
 };
 
 }  // namespace qv

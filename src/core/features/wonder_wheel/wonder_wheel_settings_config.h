@@ -15,8 +15,8 @@ struct WonderWheelSettingsModel {
 };
 using WonderWheelSettings = WonderWheelSettingsModel;
 
-struct WonderWheelSettingsConfig : SettingsConfig<WonderWheelSettingsModel> {
-    WonderWheelSettingsConfig() : SettingsConfig("wonder_wheel_setup") {}
+struct WonderWheelSettingsConfig : FeatureSettingsConfig<WonderWheelSettingsModel> {
+    WonderWheelSettingsConfig() : FeatureSettingsConfig("wonder_wheel_setup") {}
 };
 
 }  // namespace qv
