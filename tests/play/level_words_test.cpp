@@ -1,4 +1,6 @@
+#include "core/game_data/i_game_data.h"
 #include "core/happiness/i_happiness_points_controller.h"
+#include "core/levels/chapter_settings.h"
 #include "game/widgets/greeting_component.h"
 #include "play/level_fixture.h"
 
@@ -102,7 +104,11 @@ TEST_F(LevelWordsTest, OnlyAWrongWordOrAResumedLevelSpoilsACleanWin) {
     EXPECT_TRUE(finish.shuffleUsed);
 }
 
-TEST_F(LevelWordsTest, BonusWordsAreListedAndPaidWithTheLastWordThenFlownInBeforeTheLevelClears) {
+// With or without a notice of the wallet (a purchase's, say) while the greeting is up.
+class BonusWordsTest : public LevelWordsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BonusWordsTest, AreListedAndPaidWithTheLastWordThenFlownInBeforeTheLevelClears) {
+    const bool isNoticed = GetParam();
     Enter();
     EXPECT_FALSE(IsShown("BonusWords/View/Open"));
     DrawFirstBonusWord();
@@ -119,11 +125,16 @@ TEST_F(LevelWordsTest, BonusWordsAreListedAndPaidWithTheLastWordThenFlownInBefor
     }
     for (const std::string& word : std::span(left).first(left.size() - 1)) Draw({word});
     const int before = Coins();
-    const int levelReward = 5;  // chapter 9's, for each level
+    const int levelReward =
+        FindChapterSettings(Services::Get<IGameData>()->ChapterSettings(), 9)->taskReward.amount;
     Do("draw " + left.back());
     RunUntil([&] { return Player().ChapterProgress()->taskProgress.isComplete; }, 2);
     EXPECT_EQ(Coins() - before, 6 + levelReward) << "paid in the frame that counts the last word";
-    EXPECT_EQ(TextOf("Store/Amount"), std::to_string(before)) << "before the bank's coins fly";
+    if (isNoticed) {
+        Player().TriggerDataChangedEvent();  // the counter goes to the wallet as it stands
+    } else {
+        EXPECT_EQ(TextOf("Store/Amount"), std::to_string(before)) << "before the bank's coins fly";
+    }
 
     Finish();
     EXPECT_EQ(Coins() - before, 6 + levelReward);
@@ -134,6 +145,11 @@ TEST_F(LevelWordsTest, BonusWordsAreListedAndPaidWithTheLastWordThenFlownInBefor
     EXPECT_TRUE(IsShown("Words/Empty"));
     EXPECT_FALSE(IsShown("Word"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Wallet, BonusWordsTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Noticed" : "Quiet";
+                         });
 
 TEST_F(LevelWordsTest, FoundWordsOpenedCellsAndBonusWordsSurviveAKill) {
     Enter();

@@ -1,3 +1,6 @@
+#include "core/game_data/i_game_data.h"
+#include "core/levels/chapter_settings.h"
+#include "core/registry/services.h"
 #include "engine/base/utf8.h"
 #include "game/tutorial/tutorial_level.h"
 #include "support/game_test.h"
@@ -86,6 +89,23 @@ TEST_F(TutorialTest, TheMarksStayOnTheirCellsWhenTheWindowChangesShape) {
             EXPECT_LT(Distance(mark, level.gridComponent->GetCellPosition(word.map[i].Point())), 1) << resize;
         }
     }
+}
+
+// The counter is away during the lesson, and comes back with the level's reward in the wallet already.
+TEST_F(TutorialTest, PaysWithTheLastWordAndTheCounterCountsThatInAsTheCoinsFly) {
+    Do("settle");
+    const int start = Do("state")["coins"];
+    const int reward =
+        FindChapterSettings(Services::Get<IGameData>()->ChapterSettings(), 1)->taskReward.amount;
+    ASSERT_GT(reward, 0);
+    Draw(WordAt(0));
+    Do("draw " + WordAt(1));
+    EXPECT_EQ(Do("state")["coins"], start + reward);
+
+    RunUntil([this] { return IsShown("Store/Amount"); });
+    EXPECT_EQ(TextOf("Store/Amount"), std::to_string(start));
+    Do("settle");
+    EXPECT_EQ(TextOf("Store/Amount"), std::to_string(start + reward));
 }
 
 TEST_F(TutorialTest, ResumesAtTheNextWordAfterAKill) {

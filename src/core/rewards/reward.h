@@ -12,6 +12,9 @@ struct RewardModel {
     QV_FIELDS(type, amount)
 
     bool operator==(const RewardModel&) const = default;
+
+    // What it puts in the wallet: nothing unless it is a reward of coins.
+    int Coins() const { return type == RewardType::Coins ? amount : 0; }
 };
 using Reward = RewardModel;
 

@@ -152,8 +152,8 @@ private:
     Routine FinishSequence();
     GameResult MakeResult() const;
     Happiness LevelHappiness() const;
-    void CreditLevel(const GameResult& result, int bonusCoins);
-    Routine ShowBonusWordsPaid(int bonusCoins);
+    Reward CreditLevel(const GameResult& result);
+    Routine ShowBonusWordsPaid(int levelCoins);
     void OnBackBtnClick();
     Routine LeaveSequence();
     void BeginLeaving();

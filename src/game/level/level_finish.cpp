@@ -3,6 +3,7 @@
 #include "core/levels/chapter_settings.h"
 #include "core/online/i_analytics_manager.h"
 #include "core/screens/i_level_complete_component.h"
+#include "core/util/math_util.h"
 #include "game/level/level_component.h"
 
 namespace qv::game {
@@ -22,13 +23,12 @@ Routine LevelComponent::FinishSequence() {
     const LevelCompleteEvent event{{this}, MakeResult(), _isShuffleUsed};
     _eventDispatcher->TriggerEvent(events::kGameLevelFinishBegin, event);
     _playerDataController->UpdateHappiness(event.result.happiness.Total());
-    const int bonusCoins = vocabularyComponent->AdditionalWords().empty() ? 0 : vocabularyComponent->Reward();
-    CreditLevel(event.result, bonusCoins);
+    const Reward reward = CreditLevel(event.result);
     wheelComponent->ClearSelecting();
 
     co_await WaitForButterflyCatch();
     co_await greetingComponent->WaitShow();
-    if (!vocabularyComponent->AdditionalWords().empty()) co_await ShowBonusWordsPaid(bonusCoins);
+    if (!vocabularyComponent->AdditionalWords().empty()) co_await ShowBonusWordsPaid(reward.Coins());
 
     HideViews();
     adsBtn->HideImmediately();
@@ -68,18 +68,22 @@ Happiness LevelComponent::LevelHappiness() const {
 
 // Paid in the frame that counts the level's last word, so that the one commit holds both: a game that is quit
 // or killed while the greeting or the level-complete screen is up has lost nothing. From here on the coins
-// counter shows the old amount until the coins fly in.
-void LevelComponent::CreditLevel(const GameResult& result, int bonusCoins) {
+// counter shows the old amount until the coins fly in. Gives the level's reward, besides the bonus words.
+Reward LevelComponent::CreditLevel(const GameResult& result) {
+    const int bonusCoins = vocabularyComponent->AdditionalWords().empty() ? 0 : vocabularyComponent->Reward();
     const Reward reward = LevelReward(_gameData->ChapterSettings(), result);
     _playerDataController->CollectReward({Reward{RewardType::Coins, bonusCoins}, reward}, true);
+    return reward;
 }
 
-// Only the picture: the coins are in the wallet already, and the level's reward is still on its way.
-Routine LevelComponent::ShowBonusWordsPaid(int bonusCoins) {
+// Only the picture: the coins are in the wallet already, but the level's own are still to fly in.
+Routine LevelComponent::ShowBonusWordsPaid(int levelCoins) {
     vocabularyComponent->CollectRewardAnim();
     if (_coinsUiComponent) {
-        co_await WaitCallback([this, bonusCoins](Action done) {
-            _coinsUiComponent->ClaimCoins(bonusCoins, vocabularyComponent->PivotPos(), done);
+        co_await WaitCallback([this, levelCoins](Action done) {
+            const int coins =
+                MathUtil::SaturatingSubtract(_playerDataController->PlayerData().coins, levelCoins);
+            _coinsUiComponent->UpdateCoins(coins, vocabularyComponent->PivotPos(), done);
         });
     }
     co_await WaitSeconds(kPause);

@@ -125,7 +125,8 @@ private:
     bool _isFirstShowCompleted = false;
     bool _isNextLevelExists = false;
     bool _canShowAds = false;
-    int _coinsOnTheirWay = 0;  // of the level's reward, in the wallet but not yet flown to the counter
+    Reward _levelReward;       // paid with the level's last word
+    int _coinsOnTheirWay = 0;  // of that reward, in the wallet, until the screen comes to show it
     Action _onOtherNextBtn;    // the way on for anything but the screen's own buttons
     Action _onShowComplete;
     RoutineHandle _awaitCollectBtnProcess;

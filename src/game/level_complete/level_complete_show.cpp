@@ -34,8 +34,8 @@ void LevelCompleteComponent::Show(GameResult result, Action callback) {
     if (_isShowHideRunning) return;
     ShowImmediately();
     _gameResult = result;
-    const Reward reward = LevelReward(_gameData->ChapterSettings(), result);
-    _coinsOnTheirWay = reward.type == RewardType::Coins ? reward.amount : 0;
+    _levelReward = LevelReward(_gameData->ChapterSettings(), result);
+    _coinsOnTheirWay = _levelReward.Coins();
     StartRoutine(ShowRoutine(std::move(callback)));
 }
 
@@ -116,8 +116,7 @@ Routine LevelCompleteComponent::CountUp(int chapterLength) {
 // The level paid its reward with its last word; from here on it is only show.
 Routine LevelCompleteComponent::PayLevelReward() {
     _coinsOnTheirWay = 0;
-    const ChapterSettings* row = FindChapterSettings(_gameData->ChapterSettings(), _gameResult.chapterId);
-    if (row && row->taskReward.amount >= 1) co_await progressComponent->WaitClaimLevelReward(_coinsUi);
+    if (_levelReward.amount >= 1) co_await progressComponent->WaitClaimLevelReward(_coinsUi);
     co_await nextBtn->WaitShow();
 }
 
