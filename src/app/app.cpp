@@ -1,7 +1,5 @@
 #include "app/app.h"
 
-#include <nlohmann/json.hpp>
-
 #include "backend/server.h"
 #include "backend/storage/database.h"
 #include "engine/base/log.h"
@@ -20,13 +18,7 @@ constexpr const char* kFirstScene = "Bootstrap";
 // A file that cannot be read leaves the server without keys: the game reads it too as it starts, and stops
 // there with the file's name.
 std::vector<std::string> ApiKeys(const std::filesystem::path& assetFolder) {
-    const auto net =
-        nlohmann::json::parse(Resources(assetFolder).TryRead("config/net.json").value_or(""), nullptr, false);
-    try {
-        return {net.value("devApiKey", ""), net.value("prodApiKey", "")};
-    } catch (const nlohmann::json::exception&) {
-        return {};
-    }
+    return backend::ApiKeysOf(Resources(assetFolder).TryRead("config/net.json").value_or(""));
 }
 
 backend::ServerOptions EmbeddedServerOptions(const AppOptions& options, const Clock& clock) {

@@ -4,7 +4,6 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "backend/server.h"
 
@@ -26,11 +25,12 @@ std::function<UnixMs()> ClockFrom(const std::string& localTime) {
 
 // The keys that the game beside this program sends.
 std::vector<std::string> ConfiguredApiKeys() {
-    const auto config =
-        nlohmann::json::parse(std::ifstream(AssetFolder() / "config/net.json"), nullptr, false);
-    if (config.is_object()) return {config.value("devApiKey", ""), config.value("prodApiKey", "")};
-    fmt::print(stderr, "quillvane-server: no --api-key and no config/net.json, so reports are refused\n");
-    return {};
+    std::ifstream file(AssetFolder() / "config/net.json");
+    std::vector<std::string> keys = ApiKeysOf({std::istreambuf_iterator<char>(file), {}});
+    if (keys.empty()) {
+        fmt::print(stderr, "quillvane-server: no --api-key and no config/net.json, so reports are refused\n");
+    }
+    return keys;
 }
 
 void ServeUntilSignalled(ServerOptions options) {

@@ -1,5 +1,7 @@
 #include "backend/server_options.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qv::backend {
 
 UnixMs SystemTime() {
@@ -10,6 +12,16 @@ UnixMs SystemTime() {
 std::filesystem::path AssetFolder() {
     std::error_code ignored;
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
+}
+
+std::vector<std::string> ApiKeysOf(const std::string& netJson) {
+    const auto config = nlohmann::json::parse(netJson, nullptr, false);
+    if (!config.is_object()) return {};
+    const auto key = [&config](const char* name) {
+        const auto found = config.find(name);
+        return found != config.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    return {key("devApiKey"), key("prodApiKey")};
 }
 
 }  // namespace qv::backend

@@ -17,6 +17,9 @@ UnixMs SystemTime();
 // The baked assets, beside the running executable.
 std::filesystem::path AssetFolder();
 
+// The two report keys that the game's config/net.json holds; none if the text is not such a file.
+std::vector<std::string> ApiKeysOf(const std::string& netJson);
+
 struct ServerOptions {
     // Made when missing; holds server.db.
     std::filesystem::path dataFolder;
