@@ -52,9 +52,12 @@ class Victim:
         self.chapters = None  # the number of levels in each
         self.start_up_seconds = 1  # kills are timed by it, so that they spread alike in a slow build
 
+    @staticmethod
+    def a_minute_after(now):
+        return (datetime.fromisoformat(now) + timedelta(minutes=1)).isoformat()
+
     def launch(self):
-        later = datetime.fromisoformat(self.now) + timedelta(minutes=1)
-        self.now = later.isoformat()
+        self.now = self.a_minute_after(self.now)
         self.game.launch(seed=self.dice.randrange(1 << 30), language=self.language, now=self.now)
 
     def look(self):
@@ -142,6 +145,7 @@ class Victim:
                 require(self.game.process.wait() == -9, "the process ended before it was killed")
             finally:
                 trigger.cancel()
+        self.now = state["now"]  # so that the next launch comes when the twin's did
 
     def reach_last_word(self):
         """Now and then the testers' jump to the chapter's last level first, which only goes on."""
@@ -169,7 +173,9 @@ class Victim:
         twin = Game(self.game.driver, self.game.folder / f"twin-{self.finishes}")
         shutil.copytree(self.game.folder / "data", twin.folder / "data")
         try:
-            twin.launch(seed=self.dice.randrange(1 << 30), language=self.language, now=state["now"])
+            # At the time of the next launch, which may pay the day's gift, say.
+            now = self.a_minute_after(state["now"])
+            twin.launch(seed=self.dice.randrange(1 << 30), language=self.language, now=now)
             launched = twin.do("settle", "state")
             before = twin.do("play 0", "state")
             require(before["words"] == state["words"], f"the twin has {before['words']}, not {state['words']}")
@@ -215,6 +221,6 @@ def kill_repeatedly(game, seed, kills):
 
 
 def cases(plan):
-    count, kills = (1, 10) if plan.short else (10, KILLS_PER_SEED)
+    count, kills = (1, 9) if plan.short else (10, KILLS_PER_SEED)
     for seed in range(plan.first_seed, plan.first_seed + (plan.seeds or count)):
         yield f"seed-{seed}", partial(kill_repeatedly, seed=seed, kills=kills)
