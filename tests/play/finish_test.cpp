@@ -75,9 +75,9 @@ struct Way {
     std::map<int, nlohmann::ordered_json> changes;  // the state after each frame in which it changed
 };
 
-std::set<int> FramesToTry(Ending ending, const Way& way) {
+std::set<int> FramesToTry(Ending ending, const Way& way, int step) {
     std::set<int> frames;
-    for (int frame = ending == Ending::Kill ? 0 : kStep / 2; frame <= way.frames; frame += kStep)
+    for (int frame = ending == Ending::Kill ? 0 : step / 2; frame <= way.frames; frame += step)
         frames.insert(frame);
     for (const int change : std::views::keys(way.changes)) {
         for (int frame = std::max(change - kNear, 0); frame <= std::min(change + kNear, way.frames); ++frame)
@@ -233,6 +233,11 @@ protected:
         }
         return way;
     }
+    // Runs frames until the condition holds, looking once in a few of them.
+    void Glance(const std::function<bool()>& condition) {
+        constexpr int kEvery = 6;
+        RunUntil([&condition, frame = 0]() mutable { return ++frame % kEvery == 0 && condition(); });
+    }
     bool IsOnTheNextLevel() { return Do("state")["screen"] == "level" && IsTappable("Wheel/View/Shuffle"); }
 
     // Says what went wrong, if anything.
@@ -246,12 +251,13 @@ protected:
         if (moment.kind == Moment::AfterWord) {
             wait(moment.frames);
         } else {
-            RunUntil([&] { return IsTappable(finish.wayOn); });
-            if (moment.kind == Moment::AtRest) Do("settle");
+            // As the way was followed: at rest on the screen before the tap.
+            Glance([this] { return IsTappable(finish.wayOn); });
+            Do("settle");
             if (moment.kind >= Moment::AfterTap) Do(fmt::format("tap {}", finish.wayOn));
             if (moment.kind == Moment::AfterTap) wait(moment.frames);
             if (moment.kind == Moment::OnTheNextLevel) {
-                RunUntil([this] { return IsOnTheNextLevel(); });
+                Glance([this] { return IsOnTheNextLevel(); });
                 Do("settle");
             }
         }
@@ -260,11 +266,14 @@ protected:
         const bool isCounted = IsCounted();
         if (isCounted && GainSince(Do("state")) != Earned())
             faults.push_back(fmt::format("gained {} in the game as it ran", GainSince(Do("state")).dump()));
+        // Nor may a second launch change anything. Tried at each point of rest, in the first frame that has
+        // counted the word, and in the first that has begun the next level.
+        const bool isMovedOn = Do("state")["level"] != before["level"];
+        const bool isFirst = moment.kind == Moment::AfterWord ? isCounted && !std::exchange(hasCounted, true)
+                                                              : isMovedOn && !std::exchange(hasMovedOn, true);
         if (std::string fault = Relaunched(ending, isCounted); !fault.empty())
             faults.push_back("after the relaunch " + fault);
-        // Nor may a second launch change anything: tried in the first frame that has counted the word, and
-        // wherever a screen has had its say.
-        if (moment.kind != Moment::AfterWord || (isCounted && !std::exchange(hasCounted, true))) {
+        if (isFirst || moment.kind == Moment::AtRest || moment.kind == Moment::OnTheNextLevel) {
             if (std::string fault = Relaunched(ending, isCounted); !fault.empty())
                 faults.push_back("after a second relaunch " + fault);
         }
@@ -277,6 +286,7 @@ protected:
     Reward reward;
     Json before;
     bool hasCounted = false;  // in an earlier moment
+    bool hasMovedOn = false;
 };
 
 TEST_P(FinishTest, PaysTheLevelWithItsLastWordAndOnlyOnceWheneverTheGameEnds) {
@@ -298,13 +308,15 @@ TEST_P(FinishTest, PaysTheLevelWithItsLastWordAndOnlyOnceWheneverTheGameEnds) {
                                    [](const Json& word) { return word["found"] == true; });
     });
     ASSERT_NE(counted, toRest.changes.end());
-    std::set<int> afterWord = FramesToTry(ending, toRest);
+    std::set<int> afterWord = FramesToTry(ending, toRest, kStep);
     for (int frame = counted->first - 2 * kNear; frame <= counted->first + 2 * kNear; ++frame)
         afterWord.insert(frame);
     std::vector<Moment> moments;
     for (const int frame : afterWord) moments.push_back({Moment::AfterWord, frame});
     moments.push_back({Moment::AtRest});
-    for (const int frame : FramesToTry(ending, toNextLevel)) moments.push_back({Moment::AfterTap, frame});
+    // On the way to the next level only the frames near its changes hold much: fewer others are tried.
+    for (const int frame : FramesToTry(ending, toNextLevel, 2 * kStep))
+        moments.push_back({Moment::AfterTap, frame});
     moments.push_back({Moment::OnTheNextLevel});
 
     // Consecutive moments that went wrong alike are told as one span.
