@@ -148,7 +148,8 @@ class Victim:
         self.now = state["now"]  # so that the next launch comes when the twin's did
 
     def reach_last_word(self):
-        """Now and then the testers' jump to the chapter's last level first, which only goes on."""
+        """Plays on to a level with one word left; now and then by way of the testers' jump to the chapter's last
+        level, which only goes on."""
         if self.dice.random() < 0.5:
             if not self.chapters:
                 self.chapters = [len(chapter["tasks"]) for chapter in self.game.do("levels")["chapters"]]
