@@ -149,7 +149,10 @@ class Victim:
 
     def reach_last_word(self):
         """Plays on to a level with one word left; now and then by way of the testers' jump to the chapter's last
-        level, which only goes on."""
+        level, which only goes on. Past the tutorial first: its twin would never see the home screen, which the
+        relaunch opens, and whose daily gift pays without a tap."""
+        if self.game.do("state")["screen"] == "tutorial":
+            self.do("play 1")
         if self.dice.random() < 0.5:
             if not self.chapters:
                 self.chapters = [len(chapter["tasks"]) for chapter in self.game.do("levels")["chapters"]]
@@ -190,7 +193,6 @@ class Victim:
             twin.kill()
         require(not twin.reports(), f"the twin reported {twin.reports()[:5]}")
         require(not words_left(after) or after["level"] != before["level"], "the twin did not finish the level")
-        shutil.rmtree(twin.folder)
         return gain(wallet(state), wallet(launched)), gain(wallet(before), wallet(after)), seconds
 
     def check_finish(self, state):

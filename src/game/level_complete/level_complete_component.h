@@ -80,7 +80,6 @@ private:
     Routine CountUp(int chapterLength);
     Routine PayLevelReward();
     Routine PayChapterReward();
-    Reward ChapterReward() const;
     Routine RunFollowUps();
 
     // --- The ways on

@@ -101,9 +101,9 @@ void LevelCompleteComponent::DoubleReward() {
 
 Routine LevelCompleteComponent::DoubleProcess() {
     if (_analytics) _analytics->RewardedVideoSuccessOnChapterComplete();
-    const Reward reward = ChapterReward();
-    _playerData->CollectReward(reward, true);
-    progressComponent->IncreaseReward(reward.amount);
+    // The second of the chapter's gift; the first came with the level's last word.
+    _playerData->CollectReward(_levelReward, true);
+    progressComponent->IncreaseReward(_levelReward.amount);
     collect01Btn->HideImmediately();
     co_await CollectProcess();
 }

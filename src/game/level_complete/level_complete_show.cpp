@@ -120,17 +120,11 @@ Routine LevelCompleteComponent::PayLevelReward() {
     co_await nextBtn->WaitShow();
 }
 
-Reward LevelCompleteComponent::ChapterReward() const {
-    const ChapterSettings* row = FindChapterSettings(_gameData->ChapterSettings(), _gameResult.chapterId);
-    return row ? row->chapterReward : Reward{};
-}
-
 // The chapter's last level paid the gift; the box only shows it, and collecting it flies its coins in.
 Routine LevelCompleteComponent::PayChapterReward() {
-    const Reward reward = ChapterReward();
     _coinsOnTheirWay = 0;
-    co_await progressComponent->WaitShowChapterReward(reward);
-    if (_gameResult.chapterId >= kFirstChapterWithDoubling && reward.amount > 0) {
+    co_await progressComponent->WaitShowChapterReward(_levelReward);
+    if (_gameResult.chapterId >= kFirstChapterWithDoubling && _levelReward.amount > 0) {
         co_await x2RewardBtn->WaitShow();
         _awaitCollectBtnProcess = CallAfter(*this, kCollectButtonDelay, [this] { collect01Btn->Show(); });
     } else {
